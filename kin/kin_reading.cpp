@@ -1,0 +1,91 @@
+#include "kin_reading.h"
+
+namespace kinday {
+
+namespace {
+
+constexpr std::int32_t COUNT_LENGTH = 260;     // kin in one round of the count
+constexpr std::int16_t SEAL_COUNT = 20;        // seals in the count
+constexpr std::int16_t TONE_COUNT = 13;        // tones in the count
+constexpr std::int32_t YEAR_LENGTH = 365;      // days in every year
+constexpr std::int16_t MOON_LENGTH = 28;       // days in one moon
+constexpr std::int16_t MOON_YEAR_START = 206;  // day_of_year of 26 July
+constexpr std::int16_t COLUMN_FIRST = 120;  // first kin of the central column
+constexpr std::int16_t COLUMN_LAST = 139;   // last kin of the central column
+
+// Returns the number of days in the months before `month`.
+std::int16_t days_before(std::int16_t month) {
+  std::int16_t days = 0;
+  for (std::int16_t m = 1; m < month; ++m) {
+    days = static_cast<std::int16_t>(
+        days + month_lengths[static_cast<std::size_t>(m - 1)]);
+  }
+  return days;
+}
+
+}  // namespace
+
+std::int16_t day_of_year(std::int16_t month, std::int16_t day) {
+  return static_cast<std::int16_t>(days_before(month) + day - 1);
+}
+
+std::int16_t wrap_260(std::int32_t count) {
+  std::int32_t rest = count % COUNT_LENGTH;
+  if (rest < 0) {
+    rest += COUNT_LENGTH;
+  }
+  return static_cast<std::int16_t>(rest);
+}
+
+std::int16_t wrap_20(std::int16_t value) {
+  int rest = value % SEAL_COUNT;
+  if (rest < 0) {
+    rest += SEAL_COUNT;
+  }
+  return static_cast<std::int16_t>(rest);
+}
+
+std::int16_t is_portal(std::int16_t kin) {
+  for (const std::int16_t portal : portal_kins) {
+    if (portal == kin) {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int compute_reading(kin_reading& reading, std::int16_t year, std::int16_t month,
+                    std::int16_t day) {
+  std::int32_t full_year = year;
+  if (full_year < 100) {
+    full_year += 1900;
+  }
+  const std::int32_t count =
+      (full_year - EPOCH_YEAR) * YEAR_LENGTH + day_of_year(month, day);
+  const std::int16_t e = wrap_260(count);
+
+  reading.seal = static_cast<std::int16_t>((e + SEAL_OFFSET) % SEAL_COUNT);
+  reading.tone = static_cast<std::int16_t>((e + TONE_OFFSET) % TONE_COUNT);
+  reading.kin = wrap_260(e + KIN_OFFSET);
+  reading.colour = static_cast<std::int16_t>(reading.seal % 4);
+
+  const std::int16_t a =
+      wrap_20(static_cast<std::int16_t>(reading.seal - reading.tone));
+  reading.guide =
+      wrap_20(static_cast<std::int16_t>(a + TONE_COUNT * reading.tone));
+
+  reading.portal = is_portal(reading.kin);
+  reading.central_column =
+      (reading.kin >= COLUMN_FIRST && reading.kin <= COLUMN_LAST) ? 1 : 0;
+
+  // Position in the thirteen-moon year: 26 July is 0, 25 July is 364.
+  int l = day_of_year(month, day) - MOON_YEAR_START;
+  if (l < 0) {
+    l += YEAR_LENGTH * ((YEAR_LENGTH - 1 - l) / YEAR_LENGTH);
+  }
+  reading.moon = static_cast<std::int16_t>(l / MOON_LENGTH);
+  reading.day_in_moon = static_cast<std::int16_t>(l % MOON_LENGTH);
+  return 1;
+}
+
+}  // namespace kinday

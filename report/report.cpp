@@ -1,0 +1,99 @@
+#include "report.h"
+
+#include <cstdio>
+
+#include "date_selection.h"
+#include "vocabulary.h"
+
+namespace kinday {
+
+kin_reading selected_reading{};
+
+namespace {
+
+constexpr std::int16_t DAY_OUT_OF_TIME = 13;  // moon index of 25 July
+
+constexpr const char* OWN_GUIDE = "Estoy guiado por mi propio poder al doble.";
+constexpr const char* PORTAL = "Soy un Portal de Activacion Galactico.";
+
+// Returns entry i of a table indexed by a field of the reading.
+template <typename Table>
+const char* at(const Table& table, int i) {
+  return table[static_cast<std::size_t>(i)];
+}
+
+}  // namespace
+
+int compose_reading() {
+  kin_reading& r = selected_reading;
+  compute_reading(r, selected_date.year, selected_date.month,
+                  selected_date.day);
+  line_store.cursor = 0;
+
+  std::array<char, SCRATCH_SIZE> line{};
+  char* const s = line.data();
+  const std::size_t n = line.size();
+
+  std::snprintf(s, n, "%s %s %s", at(seal_names, r.seal),
+                at(tone_names, r.tone), at(colour_names, r.colour));
+  append_line(s);
+  std::snprintf(s, n, "Yo %s para %s,", at(tone_verbs, r.tone),
+                at(seal_verbs, r.seal));
+  append_line(s);
+  std::snprintf(s, n, "%s %s.", at(tone_actions, r.tone),
+                at(seal_essences, r.seal));
+  append_line(s);
+  std::snprintf(s, n, "Sello %s %s", at(seal_cells, r.seal),
+                at(seal_powers, r.seal));
+  append_line(s);
+  std::snprintf(s, n, "Con el tono %s %s.", at(tone_names_lower, r.tone),
+                at(tone_powers, r.tone));
+  append_line(s);
+  if (r.guide == r.seal) {
+    std::snprintf(s, n, "%s", OWN_GUIDE);
+  } else {
+    std::snprintf(s, n, "Estoy guiado por el poder %s.",
+                  at(seal_powers, r.guide));
+  }
+  append_line(s);
+  std::snprintf(s, n, "%s", r.portal == 1 ? PORTAL : "");
+  append_line(s);
+  std::snprintf(s, n, "%d %s %d", selected_date.day,
+                at(month_names, selected_date.month - 1), selected_date.year);
+  append_line(s);
+  if (r.moon < DAY_OUT_OF_TIME) {
+    std::snprintf(s, n, "%d %s", r.day_in_moon + 1, at(tone_names, r.moon));
+  } else {
+    std::snprintf(s, n, "%s", at(tone_names, DAY_OUT_OF_TIME));
+  }
+  append_line(s);
+  return 1;
+}
+
+const char* kin_marker(const kin_reading& reading) {
+  if (reading.central_column == 1) {
+    return " C";
+  }
+  return reading.portal == 1 ? " *" : " ";
+}
+
+void print_reading() {
+  compose_reading();
+  std::array<char, FETCH_SIZE> line{};
+  char* const s = line.data();
+
+  fetch_line(s, 7);
+  std::printf("%s\n\n", s);
+  fetch_line(s, 0);
+  std::printf("%s\n", s);
+  fetch_line(s, 8);
+  std::printf("%s, ", s);
+  std::printf("Kin : %d%s\n\n", selected_reading.kin + 1,
+              kin_marker(selected_reading));
+  for (std::int16_t i = 1; i <= 6; ++i) {
+    fetch_line(s, i);
+    std::printf("%s\n", s);
+  }
+}
+
+}  // namespace kinday

@@ -1,0 +1,110 @@
+#include "run_kinday.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace kinday::testing {
+namespace {
+
+// Returns the whole content of a file, as bytes.
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Appends a space and text, quoted for the shell, to command.
+void add_word(std::string& command, const std::string& text) {
+#ifdef _WIN32
+  // cmd.exe and the program's argument parser.
+  command += " \"";
+  for (const char c : text) {
+    if (c == '"') {
+      command += '\\';
+    }
+    command += c;
+  }
+  command += '"';
+#else
+  command += " '";
+  for (const char c : text) {
+    if (c == '\'') {
+      command += "'\\''";
+    } else {
+      command += c;
+    }
+  }
+  command += '\'';
+#endif
+}
+
+}  // namespace
+
+run_result run_kinday(const std::vector<std::string>& args,
+                      const std::string& stdout_redirect) {
+  static int serial = 0;
+  std::ostringstream stem;
+  stem << "kinday_run_" << ++serial;
+#ifndef _WIN32
+  stem << "_" << getpid();
+#endif
+  const std::string out_path = stem.str() + ".out";
+  const std::string err_path = stem.str() + ".err";
+
+  std::string command;
+  add_word(command, KINDAY_EXE);
+  for (const std::string& a : args) {
+    add_word(command, a);
+  }
+  if (stdout_redirect.empty()) {
+    command += " >";
+    add_word(command, out_path);
+  } else {
+    command += ' ';
+    command += stdout_redirect;
+  }
+  command += " 2>";
+  add_word(command, err_path);
+#ifdef _WIN32
+  command = "\"" + command + "\"";  // cmd.exe strips one pair of quotes
+#endif
+
+  run_result result;
+  const int raw = std::system(command.c_str());
+#ifdef _WIN32
+  result.status = raw;
+#else
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
+  if (stdout_redirect.empty()) {
+    result.out = slurp(out_path);
+  }
+  result.err = slurp(err_path);
+  std::remove(out_path.c_str());
+  std::remove(err_path.c_str());
+  return result;
+}
+
+std::string platform_lines(const std::string& text) {
+#ifdef _WIN32
+  std::string lines;
+  for (const char c : text) {
+    if (c == '\n') {
+      lines += '\r';
+    }
+    lines += c;
+  }
+  return lines;
+#else
+  return text;
+#endif
+}
+
+}  // namespace kinday::testing
