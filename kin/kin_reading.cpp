@@ -13,20 +13,20 @@ constexpr std::int16_t MOON_YEAR_START = 206;  // day_of_year of 26 July
 constexpr std::int16_t COLUMN_FIRST = 120;  // first kin of the central column
 constexpr std::int16_t COLUMN_LAST = 139;   // last kin of the central column
 
-// Returns the number of days in the months before `month`.
-std::int16_t days_before(std::int16_t month) {
-  std::int16_t days = 0;
-  for (std::int16_t m = 1; m < month; ++m) {
-    days = static_cast<std::int16_t>(
-        days + month_lengths[static_cast<std::size_t>(m - 1)]);
+// Days before the first of each month, summed from month_lengths.
+constexpr std::array<std::int16_t, 12> days_before = [] {
+  std::array<std::int16_t, 12> sums{};
+  for (std::size_t m = 1; m < sums.size(); ++m) {
+    sums[m] = static_cast<std::int16_t>(sums[m - 1] + month_lengths[m - 1]);
   }
-  return days;
-}
+  return sums;
+}();
 
 }  // namespace
 
 std::int16_t day_of_year(std::int16_t month, std::int16_t day) {
-  return static_cast<std::int16_t>(days_before(month) + day - 1);
+  const auto before = days_before[static_cast<std::size_t>(month - 1)];
+  return static_cast<std::int16_t>(before + day - 1);
 }
 
 std::int16_t wrap_260(std::int32_t count) {
@@ -46,9 +46,10 @@ std::int16_t wrap_20(std::int16_t value) {
 }
 
 std::int16_t is_portal(std::int16_t kin) {
+  // The table is ascending: past kin, no entry can match.
   for (const std::int16_t portal : portal_kins) {
-    if (portal == kin) {
-      return 1;
+    if (portal >= kin) {
+      return portal == kin ? 1 : 0;
     }
   }
   return 0;
@@ -60,8 +61,9 @@ int compute_reading(kin_reading& reading, std::int16_t year, std::int16_t month,
   if (full_year < 100) {
     full_year += 1900;
   }
+  const std::int16_t day_in_year = day_of_year(month, day);
   const std::int32_t count =
-      (full_year - EPOCH_YEAR) * YEAR_LENGTH + day_of_year(month, day);
+      (full_year - EPOCH_YEAR) * YEAR_LENGTH + day_in_year;
   const std::int16_t e = wrap_260(count);
 
   reading.seal = static_cast<std::int16_t>((e + SEAL_OFFSET) % SEAL_COUNT);
@@ -79,7 +81,7 @@ int compute_reading(kin_reading& reading, std::int16_t year, std::int16_t month,
       (reading.kin >= COLUMN_FIRST && reading.kin <= COLUMN_LAST) ? 1 : 0;
 
   // Position in the thirteen-moon year: 26 July is 0, 25 July is 364.
-  int l = day_of_year(month, day) - MOON_YEAR_START;
+  int l = day_in_year - MOON_YEAR_START;
   if (l < 0) {
     l += YEAR_LENGTH * ((YEAR_LENGTH - 1 - l) / YEAR_LENGTH);
   }

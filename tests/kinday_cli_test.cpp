@@ -173,7 +173,7 @@ TEST(Report, WriteErrorsFailLoudly) {
   };
   for (const failure_case& c : cases) {
     for (const char* argument : {"7-26-1995", "7-25-1995"}) {
-      const run_result r = run_kinday({argument}, c.redirect);
+      const run_result r = run_kinday({argument}, {c.redirect, {}, {}});
       EXPECT_EQ(r.status, 1) << c.redirect;
       EXPECT_EQ(r.err, c.err) << c.redirect;
     }

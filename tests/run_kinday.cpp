@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -48,10 +49,11 @@ void add_word(std::string& command, const std::string& text) {
 }  // namespace
 
 run_result run_kinday(const std::vector<std::string>& args,
-                      const std::string& stdout_redirect) {
+                      const run_options& options) {
   static int serial = 0;
   std::ostringstream stem;
-  stem << "kinday_run_" << ++serial;
+  stem << std::filesystem::current_path().string() << "/kinday_run_"
+       << ++serial;
 #ifndef _WIN32
   stem << "_" << getpid();
 #endif
@@ -59,16 +61,30 @@ run_result run_kinday(const std::vector<std::string>& args,
   const std::string err_path = stem.str() + ".err";
 
   std::string command;
+#ifndef _WIN32
+  if (!options.directory.empty()) {
+    command += " cd";
+    add_word(command, options.directory);
+    command += " &&";
+  }
+  if (!options.environment.empty()) {
+    command += " env";
+    for (const std::string& setting : options.environment) {
+      add_word(command, setting);
+    }
+  }
+#endif
   add_word(command, KINDAY_EXE);
   for (const std::string& a : args) {
     add_word(command, a);
   }
-  if (stdout_redirect.empty()) {
+  const std::string& redirect = options.stdout_redirect;
+  if (redirect.empty()) {
     command += " >";
     add_word(command, out_path);
   } else {
     command += ' ';
-    command += stdout_redirect;
+    command += redirect;
   }
   command += " 2>";
   add_word(command, err_path);
@@ -83,7 +99,7 @@ run_result run_kinday(const std::vector<std::string>& args,
 #else
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 #endif
-  if (stdout_redirect.empty()) {
+  if (redirect.empty()) {
     result.out = slurp(out_path);
   }
   result.err = slurp(err_path);

@@ -12,11 +12,19 @@ struct run_result {
   std::string err;  // standard error, as bytes
 };
 
-// Runs kinday with the arguments. `stdout_redirect`, when not empty,
-// replaces the capture of standard output with a shell redirection such
-// as ">/dev/full" or ">&-"; `out` is then empty.
+struct run_options {
+  // When not empty, replaces the capture of standard output with a shell
+  // redirection such as ">/dev/full" or ">&-"; `out` is then empty.
+  std::string stdout_redirect;
+  // NAME=value settings added to the environment (POSIX only).
+  std::vector<std::string> environment;
+  // The directory to run in, when not empty (POSIX only).
+  std::string directory;
+};
+
+// Runs kinday with the arguments and returns what it did.
 run_result run_kinday(const std::vector<std::string>& args,
-                      const std::string& stdout_redirect = "");
+                      const run_options& options = {});
 
 // Returns text with each "\n" turned into the platform's line end.
 std::string platform_lines(const std::string& text);

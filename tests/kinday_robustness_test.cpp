@@ -1,0 +1,71 @@
+// What no input or environment may change: exit 0, nothing on standard
+// error, the same bytes, and no file left behind.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "run_kinday.h"
+
+namespace kinday::testing {
+namespace {
+
+// Returns the output of a run, which must succeed silently.
+std::string succeeds(const std::vector<std::string>& args,
+                     const run_options& options = {}) {
+  const run_result r = run_kinday(args, options);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_FALSE(r.out.empty());
+  return r.out;
+}
+
+TEST(Robustness, HundredKilobyteArguments) {
+  const std::string tail(100 * 1000, 'x');
+  EXPECT_EQ(succeeds({"7/26/1995/" + tail}), succeeds({"7/26/1995"}));
+
+  // 100 000 digits wrap in 16 bits: the month field is the last digits'
+  // value modulo 65536, here 1, then clamped like any other.
+  const std::string digits(100 * 1000 - 1, '0');
+  EXPECT_EQ(succeeds({digits + "1/2/1995"}), succeeds({"1/2/1995"}));
+
+  std::mt19937 random(20241217);
+  std::string noise(100 * 1000, '\0');
+  for (char& byte : noise) {
+    byte = static_cast<char>(1 + random() % 255);  // no NUL inside
+  }
+  succeeds({noise});
+}
+
+#ifndef _WIN32
+TEST(Robustness, LocaleChangesNoByte) {
+  const std::string plain = succeeds({"7-25-1995"});
+  const std::string today = succeeds({});
+  for (const char* locale :
+       {"C", "POSIX", "C.UTF-8", "es_ES.UTF-8", "es_ES.ISO-8859-1",
+        "en_US.UTF-8", "tr_TR.UTF-8"}) {
+    const run_options options{
+        "",
+        {std::string("LANG=") + locale, std::string("LC_ALL=") + locale},
+        ""};
+    EXPECT_EQ(succeeds({"7-25-1995"}, options), plain) << locale;
+    EXPECT_EQ(succeeds({}, options), today) << locale;
+  }
+}
+
+TEST(Robustness, WritesNoFile) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "kinday_empty_XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path directory(pattern);
+  succeeds({"7-26-1995"}, {"", {}, directory.string()});
+  succeeds({}, {"", {}, directory.string()});
+  EXPECT_TRUE(std::filesystem::is_empty(directory));
+  std::filesystem::remove_all(directory);
+}
+#endif
+
+}  // namespace
+}  // namespace kinday::testing
