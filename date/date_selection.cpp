@@ -26,7 +26,7 @@ int parse_field(const char* text, int index, std::int16_t& value) {
   std::uint16_t digits = 0;
   value = 0;
   while (text[index] != '\0') {
-    const signed char byte = static_cast<signed char>(text[index]);
+    const auto byte = static_cast<signed char>(text[index]);
     ++index;
     if (byte < '0' || byte > '9') {
       break;

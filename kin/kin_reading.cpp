@@ -1,5 +1,7 @@
 #include "kin_reading.h"
 
+#include <algorithm>
+
 namespace kinday {
 
 namespace {
@@ -13,14 +15,16 @@ constexpr std::int16_t MOON_YEAR_START = 206;  // day_of_year of 26 July
 constexpr std::int16_t COLUMN_FIRST = 120;  // first kin of the central column
 constexpr std::int16_t COLUMN_LAST = 139;   // last kin of the central column
 
-// Days before the first of each month, summed from month_lengths.
-constexpr std::array<std::int16_t, 12> days_before = [] {
+// Returns the days before the first of each month, from month_lengths.
+constexpr std::array<std::int16_t, 12> sum_month_lengths() {
   std::array<std::int16_t, 12> sums{};
   for (std::size_t m = 1; m < sums.size(); ++m) {
     sums[m] = static_cast<std::int16_t>(sums[m - 1] + month_lengths[m - 1]);
   }
   return sums;
-}();
+}
+
+constexpr std::array<std::int16_t, 12> days_before = sum_month_lengths();
 
 }  // namespace
 
@@ -46,13 +50,10 @@ std::int16_t wrap_20(std::int16_t value) {
 }
 
 std::int16_t is_portal(std::int16_t kin) {
-  // The table is ascending: past kin, no entry can match.
-  for (const std::int16_t portal : portal_kins) {
-    if (portal >= kin) {
-      return portal == kin ? 1 : 0;
-    }
-  }
-  return 0;
+  // A linear scan from the first entry; the first match ends it.
+  const auto* const found =
+      std::find(portal_kins.begin(), portal_kins.end(), kin);
+  return found != portal_kins.end() ? 1 : 0;
 }
 
 int compute_reading(kin_reading& reading, std::int16_t year, std::int16_t month,
