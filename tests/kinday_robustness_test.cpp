@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -22,19 +23,40 @@ std::string succeeds(const std::vector<std::string>& args,
   return r.out;
 }
 
-TEST(Robustness, HundredKilobyteArguments) {
-  const std::string tail(100 * 1000, 'x');
+#ifdef _WIN32
+// cmd.exe, which runs the commands of the tests, takes lines of 8191
+// characters at most.
+constexpr std::size_t LONG_ARGUMENT = 7000;
+#else
+constexpr std::size_t LONG_ARGUMENT = 100 * 1000;
+#endif
+
+// Returns whether the shell that runs the tests passes byte on unchanged.
+bool passes_the_shell(char byte) {
+#ifdef _WIN32
+  // Inside double quotes cmd.exe still acts on these, and ends the line at
+  // a line break.
+  return std::strchr("\"%^&|<>!\r\n", byte) == nullptr;
+#else
+  (void)byte;
+  return true;  // single quotes keep every byte but NUL
+#endif
+}
+
+TEST(Robustness, LongArguments) {
+  const std::string tail(LONG_ARGUMENT, 'x');
   EXPECT_EQ(succeeds({"7/26/1995/" + tail}), succeeds({"7/26/1995"}));
 
-  // 100 000 digits wrap in 16 bits: the month field is the last digits'
-  // value modulo 65536, here 1, then clamped like any other.
-  const std::string digits(100 * 1000 - 1, '0');
+  // So many digits wrap in 16 bits: the month field is 1 modulo 65536.
+  const std::string digits(LONG_ARGUMENT - 1, '0');
   EXPECT_EQ(succeeds({digits + "1/2/1995"}), succeeds({"1/2/1995"}));
 
   std::mt19937 random(20241217);
-  std::string noise(100 * 1000, '\0');
+  std::string noise(LONG_ARGUMENT, '\0');
   for (char& byte : noise) {
-    byte = static_cast<char>(1 + random() % 255);  // no NUL inside
+    do {
+      byte = static_cast<char>(1 + random() % 255);  // no NUL inside
+    } while (!passes_the_shell(byte));
   }
   succeeds({noise});
 }

@@ -7,7 +7,10 @@
 #include <iterator>
 #include <sstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -46,17 +49,31 @@ void add_word(std::string& command, const std::string& text) {
 #endif
 }
 
+// Returns the path of the kinday under test, as this platform names it.
+std::string kinday_path() {
+  std::string path = KINDAY_EXE;
+#ifdef _WIN32
+  // A cross build runs under Wine, which sees the build machine's / as Z:.
+  if (!path.empty() && path[0] == '/') {
+    path = "Z:" + path;
+  }
+  for (char& c : path) {
+    if (c == '/') {
+      c = '\\';
+    }
+  }
+#endif
+  return path;
+}
+
 }  // namespace
 
 run_result run_kinday(const std::vector<std::string>& args,
                       const run_options& options) {
   static int serial = 0;
   std::ostringstream stem;
-  stem << std::filesystem::current_path().string() << "/kinday_run_"
-       << ++serial;
-#ifndef _WIN32
-  stem << "_" << getpid();
-#endif
+  stem << std::filesystem::current_path().string() << "/kinday_run_" << ++serial
+       << "_" << getpid();
   const std::string out_path = stem.str() + ".out";
   const std::string err_path = stem.str() + ".err";
 
@@ -74,7 +91,7 @@ run_result run_kinday(const std::vector<std::string>& args,
     }
   }
 #endif
-  add_word(command, KINDAY_EXE);
+  add_word(command, kinday_path());
   for (const std::string& a : args) {
     add_word(command, a);
   }
