@@ -22,51 +22,47 @@ const char* at(const Table& table, int i) {
   return table[static_cast<std::size_t>(i)];
 }
 
+// Formats one line into a scratch buffer and appends it to the store. The
+// format is always one of the literals of compose_reading.
+template <typename... Args>
+void append_formatted(const char* format, Args... args) {
+  std::array<char, SCRATCH_SIZE> scratch{};
+  std::snprintf(scratch.data(), scratch.size(), format, args...);
+  append_line(scratch.data());
+}
+
 }  // namespace
 
 int compose_reading() {
-  kin_reading& r = selected_reading;
-  compute_reading(r, selected_date.year, selected_date.month,
+  const kin_reading& r = selected_reading;
+  compute_reading(selected_reading, selected_date.year, selected_date.month,
                   selected_date.day);
   line_store.cursor = 0;
 
-  std::array<char, SCRATCH_SIZE> line{};
-  char* const s = line.data();
-  const std::size_t n = line.size();
-
-  std::snprintf(s, n, "%s %s %s", at(seal_names, r.seal),
-                at(tone_names, r.tone), at(colour_names, r.colour));
-  append_line(s);
-  std::snprintf(s, n, "Yo %s para %s,", at(tone_verbs, r.tone),
-                at(seal_verbs, r.seal));
-  append_line(s);
-  std::snprintf(s, n, "%s %s.", at(tone_actions, r.tone),
-                at(seal_essences, r.seal));
-  append_line(s);
-  std::snprintf(s, n, "Sello %s %s", at(seal_cells, r.seal),
-                at(seal_powers, r.seal));
-  append_line(s);
-  std::snprintf(s, n, "Con el tono %s %s.", at(tone_names_lower, r.tone),
-                at(tone_powers, r.tone));
-  append_line(s);
+  append_formatted("%s %s %s", at(seal_names, r.seal), at(tone_names, r.tone),
+                   at(colour_names, r.colour));
+  append_formatted("Yo %s para %s,", at(tone_verbs, r.tone),
+                   at(seal_verbs, r.seal));
+  append_formatted("%s %s.", at(tone_actions, r.tone),
+                   at(seal_essences, r.seal));
+  append_formatted("Sello %s %s", at(seal_cells, r.seal),
+                   at(seal_powers, r.seal));
+  append_formatted("Con el tono %s %s.", at(tone_names_lower, r.tone),
+                   at(tone_powers, r.tone));
   if (r.guide == r.seal) {
-    std::snprintf(s, n, "%s", OWN_GUIDE);
+    append_formatted("%s", OWN_GUIDE);
   } else {
-    std::snprintf(s, n, "Estoy guiado por el poder %s.",
-                  at(seal_powers, r.guide));
+    append_formatted("Estoy guiado por el poder %s.", at(seal_powers, r.guide));
   }
-  append_line(s);
-  std::snprintf(s, n, "%s", r.portal == 1 ? PORTAL : "");
-  append_line(s);
-  std::snprintf(s, n, "%d %s %d", selected_date.day,
-                at(month_names, selected_date.month - 1), selected_date.year);
-  append_line(s);
+  append_formatted("%s", r.portal == 1 ? PORTAL : "");
+  append_formatted("%d %s %d", selected_date.day,
+                   at(month_names, selected_date.month - 1),
+                   selected_date.year);
   if (r.moon < DAY_OUT_OF_TIME) {
-    std::snprintf(s, n, "%d %s", r.day_in_moon + 1, at(tone_names, r.moon));
+    append_formatted("%d %s", r.day_in_moon + 1, at(tone_names, r.moon));
   } else {
-    std::snprintf(s, n, "%s", at(tone_names, DAY_OUT_OF_TIME));
+    append_formatted("%s", at(tone_names, DAY_OUT_OF_TIME));
   }
-  append_line(s);
   return 1;
 }
 

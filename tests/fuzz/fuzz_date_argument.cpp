@@ -2,23 +2,14 @@
 // calculation, the composition and the fetching of every line, and checks
 // what must hold for any input.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "date_selection.h"
 #include "report.h"
+#include "require.h"
 
-namespace {
-
-// Stops the run when a property does not hold.
-void require(bool holds) {
-  if (!holds) {
-    std::abort();
-  }
-}
-
-}  // namespace
+using kinday::fuzzing::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {

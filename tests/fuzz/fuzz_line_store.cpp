@@ -3,22 +3,13 @@
 // buffer.
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "report.h"
+#include "require.h"
 
-namespace {
-
-// Stops the run when a property does not hold.
-void require(bool holds) {
-  if (!holds) {
-    std::abort();
-  }
-}
-
-}  // namespace
+using kinday::fuzzing::require;
 
 // Each input is a sequence of commands: a byte below 128 appends a line of
 // that many bytes taken from the input; a byte from 128 up fetches the line
