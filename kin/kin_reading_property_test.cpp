@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "kin_reading.h"
 
@@ -32,92 +33,95 @@ int moon_position(const kin_reading& r) {
   return r.moon * 28 + r.day_in_moon;
 }
 
-// Counts the dates in years [first, last] for which `fails` is true, and
-// reports the first of them.
-template <typename Check>
-void every_date(int first, int last, Check fails) {
+// A property checked on every date: counts where it fails, and reports
+// the first such date.
+struct property {
+  const char* name;
   long failures = 0;
-  for (int y = first; y <= last; ++y) {
+
+  void check(bool holds, int y, int m, int d) {
+    if (!holds && failures++ == 0) {
+      ADD_FAILURE() << name << ": first fails on " << m << "/" << d << "/" << y;
+    }
+  }
+};
+
+// Returns whether the fields of a reading agree with each other and with
+// the date, and lie in their ranges.
+bool consistent(const kin_reading& r, int m, int d) {
+  const bool in_range = r.kin >= 0 && r.kin <= 259 && r.moon >= 0 &&
+                        r.moon <= 13 && r.day_in_moon >= 0 &&
+                        r.day_in_moon <= 27 && r.guide >= 0 && r.guide <= 19;
+  const bool agree = r.seal == r.kin % 20 && r.tone == r.kin % 13 &&
+                     r.colour == r.seal % 4 &&
+                     r.guide == (r.seal + guide_offset(r.tone)) % 20;
+  const bool flags = r.portal == is_portal(r.kin) &&
+                     r.central_column == (r.kin >= 120 && r.kin <= 139) &&
+                     !(r.portal == 1 && r.central_column == 1);
+  const bool out_of_time = (r.moon == 13) == (m == 7 && d == 25) &&
+                           (r.moon < 13 || r.day_in_moon == 0);
+  return in_range && agree && flags && out_of_time;
+}
+
+bool same(const kin_reading& a, const kin_reading& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// One pass over every date, each computed once.
+TEST(ComputeReadingEveryDate, HoldsItsProperties) {
+  property fields{"fields agree and stay in range"};
+  property period{"same reading 52 years earlier"};
+  property next_day{"one kin and one moon day after the previous date"};
+
+  // The readings of the last 52 years, by year % 52, month and day.
+  std::vector<kin_reading> earlier(52 * 12 * 31);
+  kin_reading previous{};
+  for (int y = 1; y <= YEAR_LAST; ++y) {
     for (std::int16_t m = 1; m <= 12; ++m) {
+      const auto length = month_lengths[static_cast<std::size_t>(m - 1)];
       for (std::int16_t d = 1; d <= 31; ++d) {
-        if (fails(static_cast<std::int16_t>(y), m, d) && failures++ == 0) {
-          ADD_FAILURE() << "first failure on " << m << "/" << d << "/" << y;
+        kin_reading r{};
+        compute_reading(r, static_cast<std::int16_t>(y), m, d);
+        fields.check(consistent(r, m, d), y, m, d);
+
+        kin_reading& slot = earlier[static_cast<std::size_t>(
+            ((y % 52) * 12 + m - 1) * 31 + d - 1)];
+        // From 152 on: a year below 100 counts as 1900 + year.
+        if (y >= 152) {
+          period.check(same(r, slot), y, m, d);
+        }
+        slot = r;
+
+        if (d <= length) {
+          // Years 1..99 count as 1901..1999, so the count jumps back from
+          // the end of 99 to 100; every other real day is one step.
+          if (y > 1 || m > 1 || d > 1) {
+            const bool jump = y == 100 && m == 1 && d == 1;
+            next_day.check(
+                (jump || r.kin == (previous.kin + 1) % 260) &&
+                    moon_position(r) == (moon_position(previous) + 1) % 365,
+                y, m, d);
+          }
+          previous = r;
         }
       }
     }
   }
-  EXPECT_EQ(failures, 0);
-}
-
-TEST(ComputeReadingEveryDate, FieldsAgreeAndStayInRange) {
-  every_date(1, YEAR_LAST, [](std::int16_t y, std::int16_t m, std::int16_t d) {
-    kin_reading r{};
-    compute_reading(r, y, m, d);
-    const bool in_range = r.kin >= 0 && r.kin <= 259 && r.moon >= 0 &&
-                          r.moon <= 13 && r.day_in_moon >= 0 &&
-                          r.day_in_moon <= 27 && r.guide >= 0 && r.guide <= 19;
-    const bool agree = r.seal == r.kin % 20 && r.tone == r.kin % 13 &&
-                       r.colour == r.seal % 4 &&
-                       r.guide == (r.seal + guide_offset(r.tone)) % 20;
-    const bool flags = r.portal == is_portal(r.kin) &&
-                       r.central_column == (r.kin >= 120 && r.kin <= 139) &&
-                       !(r.portal == 1 && r.central_column == 1);
-    const bool out_of_time = (r.moon == 13) == (m == 7 && d == 25) &&
-                             (r.moon < 13 || r.day_in_moon == 0);
-    return !(in_range && agree && flags && out_of_time);
-  });
-}
-
-TEST(ComputeReadingEveryDate, RepeatsEvery52Years) {
-  // From 100 on: a year below 100 counts as 1900 + year.
-  every_date(100, YEAR_LAST - 52,
-             [](std::int16_t y, std::int16_t m, std::int16_t d) {
-               kin_reading now{};
-               kin_reading later{};
-               compute_reading(now, y, m, d);
-               compute_reading(later, static_cast<std::int16_t>(y + 52), m, d);
-               return std::memcmp(&now, &later, sizeof now) != 0;
-             });
 }
 
 TEST(ComputeReadingEveryDate, TwoDigitYearsAreThe1900s) {
-  every_date(1, 99, [](std::int16_t y, std::int16_t m, std::int16_t d) {
-    kin_reading short_year{};
-    kin_reading full_year{};
-    compute_reading(short_year, y, m, d);
-    compute_reading(full_year, static_cast<std::int16_t>(y + 1900), m, d);
-    return std::memcmp(&short_year, &full_year, sizeof short_year) != 0;
-  });
-}
-
-TEST(ComputeReadingEveryDate, EachRealDayAdvancesByOne) {
-  kin_reading previous{};
-  compute_reading(previous, 1, 1, 1);
-  long failures = 0;
-  for (int y = 1; y <= YEAR_LAST; ++y) {
+  property nineteen{"year y reads as 1900 + y"};
+  for (int y = 1; y <= 99; ++y) {
     for (std::int16_t m = 1; m <= 12; ++m) {
-      const std::int16_t length =
-          month_lengths[static_cast<std::size_t>(m - 1)];
-      for (std::int16_t d = 1; d <= length; ++d) {
-        if (y == 1 && m == 1 && d == 1) {
-          continue;
-        }
-        kin_reading r{};
-        compute_reading(r, static_cast<std::int16_t>(y), m, d);
-        // Years 1..99 count as 1901..1999, so the count jumps back from
-        // the end of 99 to 100; every other step is one day.
-        const bool jump = y == 100 && m == 1 && d == 1;
-        const bool kin_ok = jump || r.kin == (previous.kin + 1) % 260;
-        const bool moon_ok =
-            moon_position(r) == (moon_position(previous) + 1) % 365;
-        if (!(kin_ok && moon_ok) && failures++ == 0) {
-          ADD_FAILURE() << "first failure on " << m << "/" << d << "/" << y;
-        }
-        previous = r;
+      for (std::int16_t d = 1; d <= 31; ++d) {
+        kin_reading given{};
+        kin_reading full{};
+        compute_reading(given, static_cast<std::int16_t>(y), m, d);
+        compute_reading(full, static_cast<std::int16_t>(y + 1900), m, d);
+        nineteen.check(same(given, full), y, m, d);
       }
     }
   }
-  EXPECT_EQ(failures, 0);
 }
 
 }  // namespace
