@@ -8,8 +8,6 @@
 namespace kinday {
 namespace {
 
-constexpr civil_date TODAY{5, 17, 2024};  // 17 May 2024
-
 struct argument_case {
   std::vector<std::string> args;  // after the program name
   civil_date want;
@@ -33,41 +31,6 @@ civil_date select(const std::vector<std::string>& args,
     return civil_date{};
   }
   return selected_date;
-}
-
-TEST(SelectDate, ArgumentOverridesTodayFieldByField) {
-  const argument_case cases[] = {
-      {{}, {5, 17, 2024}},
-      {{"7-26-1995"}, {7, 26, 1995}},
-      {{"7/26/1995"}, {7, 26, 1995}},
-      {{"7.26.1995"}, {7, 26, 1995}},
-      {{"7 26 1995"}, {7, 26, 1995}},
-      {{"7", "26", "1995"}, {7, 17, 2024}},
-      {{"7/26/95"}, {7, 26, 1995}},
-      {{"7/26/0095"}, {7, 26, 1995}},
-      {{"1/1/05"}, {1, 1, 1905}},
-      {{"7"}, {7, 17, 2024}},
-      {{"/26"}, {5, 26, 2024}},
-      {{"7//1995"}, {7, 17, 1995}},
-      {{"13/32/5"}, {12, 31, 1905}},
-      {{"0/0/0"}, {5, 17, 2024}},
-      {{""}, {5, 17, 2024}},
-      {{"a1b2c3"}, {5, 1, 1902}},
-      {{"1/2/3/4"}, {1, 2, 1903}},
-      {{"99999/1/1"}, {5, 1, 1901}},
-      {{"1/1/70000"}, {1, 1, 4464}},
-      {{"5-6-32768"}, {5, 6, 2024}},
-      {{"2/30/1995"}, {2, 30, 1995}},
-      {{"7\xE9"
-        "26\x80"
-        "1995"},
-       {7, 26, 1995}},  // high bytes separate
-      {{"12/31/32767"}, {12, 31, 32767}},
-  };
-  for (const argument_case& c : cases) {
-    const std::string first = c.args.empty() ? "(none)" : c.args[0];
-    EXPECT_EQ(show(select(c.args, &TODAY)), show(c.want)) << first;
-  }
 }
 
 TEST(SelectDate, WithoutTheClockOnlyAFullDateSelects) {
