@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   require(selected_date.year >= 100);
 
   require(compose_reading() == 1);
-  require(line_store.cursor <= LINE_STORE_SIZE);
-  require(line_store.cursor <= 291);
+  require(line_store.cursor <= 291);  // of the 1000 bytes
   const kin_reading& r = selected_reading;
   require(!(r.portal == 1 && r.central_column == 1));
   require(r.kin >= 0 && r.kin < 260 && r.moon >= 0 && r.moon <= 13);
