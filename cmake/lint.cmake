@@ -6,20 +6,23 @@ find_program(KINDAY_CPPCHECK cppcheck REQUIRED)
 
 set(product_sources
   date/date_selection.cpp date/entry.cpp date/main.cpp
+  date/standard_output.cpp
   kin/kin_reading.cpp
-  report/line_store.cpp report/report.cpp)
+  report/encoding.cpp report/line_store.cpp report/report.cpp)
+string(REPLACE ";" "," product_list "${product_sources}")
 file(GLOB_RECURSE formatted_sources RELATIVE ${PROJECT_SOURCE_DIR}
   CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/date/*.cpp ${PROJECT_SOURCE_DIR}/date/*.h
   ${PROJECT_SOURCE_DIR}/kin/*.cpp ${PROJECT_SOURCE_DIR}/kin/*.h
   ${PROJECT_SOURCE_DIR}/report/*.cpp ${PROJECT_SOURCE_DIR}/report/*.h
   ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h
-  ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+  ${PROJECT_SOURCE_DIR}/bench/*.cpp ${PROJECT_SOURCE_DIR}/docs/*.cpp)
 
 add_custom_target(lint
   COMMAND ${KINDAY_CLANG_FORMAT} --dry-run -Werror ${formatted_sources}
-  COMMAND ${KINDAY_CLANG_TIDY} -p ${PROJECT_BINARY_DIR} --quiet
-    ${product_sources}
+  COMMAND ${CMAKE_COMMAND} -DKINDAY_CLANG_TIDY=${KINDAY_CLANG_TIDY}
+    -DBUILD_DIR=${PROJECT_BINARY_DIR} -DSOURCES=${product_list}
+    -P ${PROJECT_SOURCE_DIR}/cmake/clang_tidy.cmake
   COMMAND ${KINDAY_CPPCHECK} --quiet --error-exitcode=1 --std=c++20
     --enable=warning,style,performance,portability --inline-suppr
     --suppress=missingIncludeSystem

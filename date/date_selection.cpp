@@ -11,6 +11,9 @@ namespace {
 constexpr std::int16_t CENTURY = 1900;  // added to a year below 100
 constexpr std::int16_t YEAR_MAX = 32767;
 
+// A 32-bit time_t ends on 19 January 2038; every build must have 64 bits.
+static_assert(sizeof(std::time_t) >= 8, "std::time_t must hold 64 bits");
+
 // Returns value limited to lo..hi.
 std::int16_t clamp(std::int16_t value, std::int16_t lo, std::int16_t hi) {
   if (value < lo) {
@@ -65,8 +68,7 @@ void apply_date_argument(const char* text) {
   date.month = clamp(date.month, 1, 12);
 }
 
-bool read_today(civil_date& today) {
-  const std::time_t now = std::time(nullptr);
+bool local_date(std::time_t now, civil_date& today) {
   if (now == static_cast<std::time_t>(-1)) {
     return false;
   }

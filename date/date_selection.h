@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 
 namespace kinday {
 
@@ -42,9 +43,13 @@ civil_date read_date_argument(const char* text);
 // 100 and clamps the day and month.
 void apply_date_argument(const char* text);
 
-// Sets `today` to the local date of the system clock; returns false when
-// the clock cannot be read or its date does not fit the fields.
-bool read_today(civil_date& today);
+// Sets `today` to the local date (in the time zone TZ names) at `now`,
+// seconds since 1970 as std::time gives them, and returns true. Returns
+// false and leaves `today` alone when `now` is std::time's failure value
+// (time_t)-1, when the C library cannot convert it, or when its year lies
+// outside 1..32767. With TZ=UTC0: local_date(2214216000, d) sets d to
+// {3, 1, 2040}; local_date(1000000000000, d), in the year 33658, fails.
+bool local_date(std::time_t now, civil_date& today);
 
 // Selects the date from today (nullptr when the clock failed) and the
 // command line. Returns false, leaving selected_date unusable, only when

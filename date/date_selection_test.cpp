@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -81,14 +83,37 @@ TEST(ParseField, WrapsModulo65536) {
   }
 }
 
-TEST(ReadToday, GivesASelectableDate) {
-  civil_date today{};
-  ASSERT_TRUE(read_today(today));
-  EXPECT_GE(today.month, 1);
-  EXPECT_LE(today.month, 12);
-  EXPECT_GE(today.day, 1);
-  EXPECT_LE(today.day, 31);
-  EXPECT_GE(today.year, 1970);
+// Sets the time zone of the process to UTC.
+void use_utc() {
+#ifdef _WIN32
+  _putenv_s("TZ", "UTC0");
+  _tzset();
+#else
+  setenv("TZ", "UTC0", 1);
+  tzset();
+#endif
+}
+
+TEST(LocalDate, TurnsATimeIntoItsDate) {
+  use_utc();
+  const struct {
+    std::time_t now;
+    civil_date want;  // {0, 0, 0}: no date
+  } cases[] = {
+      {0, {1, 1, 1970}},
+      {2147483647, {1, 19, 2038}},  // the last second of a 32-bit time_t
+      {2147483648, {1, 19, 2038}},
+      {2214216000, {3, 1, 2040}},                 // 1 March 2040, 12:00
+      {4295073600, {2, 8, 2106}},                 // 8 February 2106, 12:00
+      {static_cast<std::time_t>(-1), {0, 0, 0}},  // std::time's failure
+      {1'000'000'000'000, {0, 0, 0}},             // the year 33658
+  };
+  for (const auto& c : cases) {
+    civil_date today{};
+    const bool known = local_date(c.now, today);
+    EXPECT_EQ(known, c.want.year != 0) << c.now;
+    EXPECT_EQ(show(today), show(c.want)) << c.now;
+  }
 }
 
 }  // namespace

@@ -2,24 +2,16 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "report.h"
+#include "standard_output.h"
 
 namespace kinday {
 
-int flush_stdout() {
-  errno = 0;
-  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
-    return 0;
-  }
-  const int error = errno;
-  if (error != 0) {
-    std::fprintf(stderr, "kinday: write error: %s\n", std::strerror(error));
-  } else {
-    std::fputs("kinday: write error\n", stderr);
-  }
-  return 1;
+int run_at(int argc, const char* const* argv, std::time_t now) {
+  civil_date today{};
+  const bool known = local_date(now, today);
+  return run(argc, argv, known ? &today : nullptr);
 }
 
 int run(int argc, const char* const* argv, const civil_date* today) {
@@ -28,7 +20,9 @@ int run(int argc, const char* const* argv, const civil_date* today) {
                stderr);
     return 1;
   }
-  print_reading();
+  const text_encoding encoding = stdout_encoding();
+  errno = 0;  // a write that fails from here on leaves its own reason
+  print_reading(encoding);
   return flush_stdout();
 }
 

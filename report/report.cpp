@@ -73,22 +73,28 @@ const char* kin_marker(const kin_reading& reading) {
   return reading.portal == 1 ? " *" : " ";
 }
 
-void print_reading() {
+void print_reading(text_encoding encoding) {
   compose_reading();
   std::array<char, FETCH_SIZE> line{};
-  char* const s = line.data();
+  std::array<char, 2 * FETCH_SIZE> utf8{};  // enough for any line
 
-  fetch_line(s, 7);
-  std::printf("%s\n\n", s);
-  fetch_line(s, 0);
-  std::printf("%s\n", s);
-  fetch_line(s, 8);
-  std::printf("%s, ", s);
+  // Returns line n of the store, in the output's encoding.
+  const auto text = [&](std::int16_t n) -> const char* {
+    fetch_line(line.data(), n);
+    if (encoding == text_encoding::latin1) {
+      return line.data();
+    }
+    latin1_to_utf8(line.data(), utf8.data(), utf8.size());
+    return utf8.data();
+  };
+
+  std::printf("%s\n\n", text(7));
+  std::printf("%s\n", text(0));
+  std::printf("%s, ", text(8));
   std::printf("Kin : %d%s\n\n", selected_reading.kin + 1,
               kin_marker(selected_reading));
   for (std::int16_t i = 1; i <= 6; ++i) {
-    fetch_line(s, i);
-    std::printf("%s\n", s);
+    std::printf("%s\n", text(i));
   }
 }
 

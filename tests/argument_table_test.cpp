@@ -1,8 +1,10 @@
-// The date argument against a fixed today, through the entry point's seam:
-// each report must be, byte for byte, what the built kinday prints for the
-// full date that the argument selects.
+// The date argument through the entry point's seams: with today fixed, and
+// with a clock that gives no usable date. Each report must be, byte for
+// byte, what the built kinday prints for the full date that the argument
+// selects, and must start with that date's line.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,18 @@ namespace kinday::testing {
 namespace {
 
 constexpr civil_date TODAY{5, 17, 2024};  // 17 May 2024
+// A clock reading in the year 33658, past what the year field holds.
+constexpr std::time_t PAST_YEAR_32767 = 1'000'000'000'000;
 
-// Returns what run() prints for the arguments with today fixed.
-std::string report_with_today(const std::vector<std::string>& args) {
+struct outcome {
+  int status;
+  std::string out, err;
+};
+
+// Returns what the program does for the arguments, through `start`, which
+// calls run() or run_at() with argc and argv.
+template <typename Start>
+outcome run_through(const std::vector<std::string>& args, Start start) {
   std::vector<const char*> argv{"kinday"};
   for (const std::string& a : args) {
     argv.push_back(a.c_str());
@@ -23,53 +34,105 @@ std::string report_with_today(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();
-  const int status =
-      run(static_cast<int>(argv.size() - 1), argv.data(), &TODAY);
-  std::string out = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(status, 0);
-  return platform_lines(out);
+  const int status = start(static_cast<int>(argv.size() - 1), argv.data());
+  std::string out = platform_lines(::testing::internal::GetCapturedStdout());
+  std::string err = ::testing::internal::GetCapturedStderr();
+  return {status, out, err};
+}
+
+// Returns the name of a row of arguments.
+std::string shown(const std::vector<std::string>& args) {
+  return args.empty() ? "(none)" : args[0];
 }
 
 TEST(ArgumentTable, SelectsFieldByFieldOverToday) {
   struct argument_case {
     std::vector<std::string> args;  // after the program name
     const char* selects;            // month-day-year
+    const char* first_line;         // the report's Gregorian line
   };
   const argument_case cases[] = {
-      {{}, "5-17-2024"},
-      {{"7-26-1995"}, "7-26-1995"},
-      {{"7/26/1995"}, "7-26-1995"},
-      {{"7.26.1995"}, "7-26-1995"},
-      {{"7 26 1995"}, "7-26-1995"},
-      {{"7", "26", "1995"}, "7-17-2024"},
-      {{"7/26/95"}, "7-26-1995"},
-      {{"7/26/0095"}, "7-26-1995"},
-      {{"1/1/05"}, "1-1-1905"},
-      {{"7"}, "7-17-2024"},
-      {{"/26"}, "5-26-2024"},
-      {{"7//1995"}, "7-17-1995"},
-      {{"13/32/5"}, "12-31-1905"},
-      {{"0/0/0"}, "5-17-2024"},
-      {{""}, "5-17-2024"},
-      {{"a1b2c3"}, "5-1-1902"},
-      {{"1/2/3/4"}, "1-2-1903"},
-      {{"99999/1/1"}, "5-1-1901"},
-      {{"1/1/70000"}, "1-1-4464"},
-      {{"5-6-32768"}, "5-6-2024"},
-      {{"2/30/1995"}, "2-30-1995"},
+      {{}, "5-17-2024", "17 mayo 2024"},
+      {{"7-26-1995"}, "7-26-1995", "26 julio 1995"},
+      {{"7/26/1995"}, "7-26-1995", "26 julio 1995"},
+      {{"7.26.1995"}, "7-26-1995", "26 julio 1995"},
+      {{"7 26 1995"}, "7-26-1995", "26 julio 1995"},
+      {{"7", "26", "1995"}, "7-17-2024", "17 julio 2024"},
+      {{"7/26/95"}, "7-26-1995", "26 julio 1995"},
+      {{"7/26/0095"}, "7-26-1995", "26 julio 1995"},
+      {{"1/1/05"}, "1-1-1905", "1 enero 1905"},
+      {{"1/1/99"}, "1-1-1999", "1 enero 1999"},
+      {{"1/1/100"}, "1-1-100", "1 enero 100"},
+      {{"1/1/0100"}, "1-1-100", "1 enero 100"},
+      {{"7"}, "7-17-2024", "17 julio 2024"},
+      {{"/26"}, "5-26-2024", "26 mayo 2024"},
+      {{"7//1995"}, "7-17-1995", "17 julio 1995"},
+      {{"13/32/5"}, "12-31-1905", "31 diciembre 1905"},
+      {{"0/0/0"}, "5-17-2024", "17 mayo 2024"},
+      {{""}, "5-17-2024", "17 mayo 2024"},
+      {{"a1b2c3"}, "5-1-1902", "1 mayo 1902"},
+      {{"1/2/3/4"}, "1-2-1903", "2 enero 1903"},
+      {{"99999/1/1"}, "5-1-1901", "1 mayo 1901"},
+      {{"1/1/70000"}, "1-1-4464", "1 enero 4464"},
+      {{"5-6-32768"}, "5-6-2024", "6 mayo 2024"},
+      {{"2/30/1995"}, "2-30-1995", "30 febrero 1995"},
       {{"7\xE9"
         "26\x80"
         "1995"},
-       "7-26-1995"},  // high bytes separate
-      {{"12/31/32767"}, "12-31-32767"},
+       "7-26-1995",
+       "26 julio 1995"},  // high bytes separate
+      {{"12/31/32767"}, "12-31-32767", "31 diciembre 32767"},
   };
   for (const argument_case& c : cases) {
     const run_result want = run_kinday({c.selects});
     ASSERT_EQ(want.status, 0) << c.selects;
-    EXPECT_EQ(report_with_today(c.args), want.out)
-        << (c.args.empty() ? "(none)" : c.args[0]) << " should select "
-        << c.selects;
+    const outcome got = run_through(c.args, [](int argc, const char** argv) {
+      return run(argc, argv, &TODAY);
+    });
+    EXPECT_EQ(got.status, 0) << shown(c.args);
+    EXPECT_EQ(got.err, "") << shown(c.args);
+    EXPECT_EQ(got.out, want.out)
+        << shown(c.args) << " should select " << c.selects;
+    EXPECT_EQ(got.out.substr(0, got.out.find('\n') + 1),
+              platform_lines(std::string(c.first_line) + "\n"))
+        << shown(c.args);
+  }
+}
+
+TEST(ArgumentTable, WithoutAUsableClockOnlyAFullDateReports) {
+  struct clockless_case {
+    std::vector<std::string> args;
+    const char* selects;  // nullptr: the clock error
+  };
+  const clockless_case cases[] = {
+      {{}, nullptr},
+      {{"7"}, nullptr},
+      {{"7//1995"}, nullptr},
+      {{"/26/1995"}, nullptr},
+      {{"7/26/"}, nullptr},
+      {{"0/26/1995"}, nullptr},
+      {{"7/26/1995"}, "7-26-1995"},
+      {{"7/25/95"}, "7-25-1995"},
+  };
+  for (const std::time_t now :
+       {PAST_YEAR_32767, static_cast<std::time_t>(-1)}) {
+    for (const clockless_case& c : cases) {
+      const outcome got =
+          run_through(c.args, [now](int argc, const char** argv) {
+            return run_at(argc, argv, now);
+          });
+      if (c.selects == nullptr) {
+        EXPECT_EQ(got.status, 1) << shown(c.args);
+        EXPECT_EQ(got.out, "") << shown(c.args);
+        EXPECT_EQ(got.err,
+                  "kinday: cannot read today's date from the system clock\n")
+            << shown(c.args);
+      } else {
+        EXPECT_EQ(got.status, 0) << shown(c.args);
+        EXPECT_EQ(got.err, "") << shown(c.args);
+        EXPECT_EQ(got.out, run_kinday({c.selects}).out) << shown(c.args);
+      }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "run_kinday.h"
@@ -94,6 +95,40 @@ std::string reading_part(const std::string& report) {
 TEST(Report, WholeReportsAreExact) {
   for (const report_case& c : REPORTS) {
     EXPECT_EQ(report_of({c.argument}), platform_lines(c.report)) << c.argument;
+  }
+}
+
+// Returns the cases of a file of whole reports: each starts with a line
+// "$ kinday <argument>", and its report is every byte up to the next line
+// that starts so.
+std::vector<std::pair<std::string, std::string>> read_reports(
+    const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> cases;
+  const std::string mark = "$ kinday ";
+  std::size_t at = text.find("\n" + mark);
+  if (text.compare(0, mark.size(), mark) == 0) {
+    at = 0;
+  } else if (at != std::string::npos) {
+    ++at;
+  }
+  while (at != std::string::npos) {
+    const std::size_t line_end = text.find('\n', at);
+    const std::size_t next = text.find("\n" + mark, line_end);
+    const std::size_t end = next == std::string::npos ? text.size() : next + 1;
+    cases.emplace_back(
+        text.substr(at + mark.size(), line_end - at - mark.size()),
+        text.substr(line_end + 1, end - line_end - 1));
+    at = next == std::string::npos ? next : next + 1;
+  }
+  return cases;
+}
+
+TEST(Report, EveryWordOfEveryTableInAWholeReport) {
+  const auto cases =
+      read_reports(read_bytes(platform_path(KINDAY_WHOLE_REPORTS)));
+  ASSERT_FALSE(cases.empty()) << KINDAY_WHOLE_REPORTS;
+  for (const auto& [argument, report] : cases) {
+    EXPECT_EQ(report_of({argument}), platform_lines(report)) << argument;
   }
 }
 

@@ -18,12 +18,6 @@
 namespace kinday::testing {
 namespace {
 
-// Returns the whole content of a file, as bytes.
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Appends a space and text, quoted for the shell, to command.
 void add_word(std::string& command, const std::string& text) {
 #ifdef _WIN32
@@ -49,24 +43,38 @@ void add_word(std::string& command, const std::string& text) {
 #endif
 }
 
-// Returns the path of the kinday under test, as this platform names it.
-std::string kinday_path() {
-  std::string path = KINDAY_EXE;
+}  // namespace
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string platform_path(const std::string& path) {
 #ifdef _WIN32
   // A cross build runs under Wine, which sees the build machine's / as Z:.
-  if (!path.empty() && path[0] == '/') {
-    path = "Z:" + path;
+  std::string named = path;
+  if (!named.empty() && named[0] == '/') {
+    named = "Z:" + named;
   }
-  for (char& c : path) {
+  for (char& c : named) {
     if (c == '/') {
       c = '\\';
     }
   }
-#endif
+  return named;
+#else
   return path;
+#endif
 }
 
-}  // namespace
+std::vector<std::string> kinday_command() {
+#ifdef KINDAY_EMULATOR
+  return {KINDAY_EMULATOR, KINDAY_EXE};
+#else
+  return {platform_path(KINDAY_EXE)};
+#endif
+}
 
 run_result run_kinday(const std::vector<std::string>& args,
                       const run_options& options) {
@@ -91,7 +99,9 @@ run_result run_kinday(const std::vector<std::string>& args,
     }
   }
 #endif
-  add_word(command, kinday_path());
+  for (const std::string& word : kinday_command()) {
+    add_word(command, word);
+  }
   for (const std::string& a : args) {
     add_word(command, a);
   }
@@ -117,9 +127,9 @@ run_result run_kinday(const std::vector<std::string>& args,
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 #endif
   if (redirect.empty()) {
-    result.out = slurp(out_path);
+    result.out = read_bytes(out_path);
   }
-  result.err = slurp(err_path);
+  result.err = read_bytes(err_path);
   std::remove(out_path.c_str());
   std::remove(err_path.c_str());
   return result;

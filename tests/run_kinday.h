@@ -29,4 +29,15 @@ run_result run_kinday(const std::vector<std::string>& args,
 // Returns text with each "\n" turned into the platform's line end.
 std::string platform_lines(const std::string& text);
 
+// Returns the words that run the kinday under test: its path, after the
+// emulator's when the build runs its programs under one (qemu-user).
+std::vector<std::string> kinday_command();
+
+// Returns a path of the build machine as the tests' platform names it
+// (under Wine, /work/x is Z:\work\x).
+std::string platform_path(const std::string& path);
+
+// Returns the whole content of a file, as bytes.
+std::string read_bytes(const std::string& path);
+
 }  // namespace kinday::testing

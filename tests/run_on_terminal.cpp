@@ -1,0 +1,122 @@
+#include "run_on_terminal.h"
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace kinday::testing {
+namespace {
+
+// Returns whether an environment setting NAME=value names the locale.
+bool is_locale_setting(const char* setting) {
+  return std::strncmp(setting, "LANG=", 5) == 0 ||
+         std::strncmp(setting, "LANGUAGE=", 9) == 0 ||
+         std::strncmp(setting, "LC_", 3) == 0;
+}
+
+// Returns everything that can still be read from fd, until its end or
+// until the terminal reports that its other end is gone (EIO).
+std::string drain(int fd) {
+  std::string bytes;
+  char chunk[512];
+  for (;;) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n > 0) {
+      bytes.append(chunk, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      return bytes;
+    }
+  }
+}
+
+// Throws when a system call failed.
+void require(bool done, const char* what) {
+  if (!done) {
+    throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+  }
+}
+
+}  // namespace
+
+run_result run_kinday_on(output_kind kind, const std::vector<std::string>& args,
+                         const std::vector<std::string>& locale_settings) {
+  int reader = -1;  // the parent's end of standard output
+  int writer = -1;  // the child's standard output
+  if (kind == output_kind::pipe) {
+    int ends[2];
+    require(::pipe(ends) == 0, "pipe");
+    reader = ends[0];
+    writer = ends[1];
+  } else {
+    require(openpty(&reader, &writer, nullptr, nullptr, nullptr) == 0,
+            "openpty");
+    termios mode{};
+    require(tcgetattr(writer, &mode) == 0, "tcgetattr");
+    cfmakeraw(&mode);
+    require(tcsetattr(writer, TCSANOW, &mode) == 0, "tcsetattr");
+    if (kind == output_kind::hung_up_terminal) {
+      close(reader);
+      reader = -1;
+    }
+  }
+  int err[2];
+  require(::pipe(err) == 0, "pipe");
+
+  std::vector<std::string> words = kinday_command();
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) {
+    argv.push_back(w.data());
+  }
+  argv.push_back(nullptr);
+  std::vector<std::string> settings;
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (!is_locale_setting(*e)) {
+      settings.emplace_back(*e);
+    }
+  }
+  settings.insert(settings.end(), locale_settings.begin(),
+                  locale_settings.end());
+  std::vector<char*> envp;
+  for (std::string& s : settings) {
+    envp.push_back(s.data());
+  }
+  envp.push_back(nullptr);
+
+  const pid_t child = fork();
+  require(child >= 0, "fork");
+  if (child == 0) {
+    dup2(writer, STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    for (const int fd : {reader, writer, err[0], err[1]}) {
+      if (fd > STDERR_FILENO) {
+        close(fd);
+      }
+    }
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(writer);
+  close(err[1]);
+  run_result result;
+  if (reader >= 0) {
+    result.out = drain(reader);
+    close(reader);
+  }
+  result.err = drain(err[0]);
+  close(err[0]);
+  int raw = 0;
+  require(waitpid(child, &raw, 0) == child, "waitpid");
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return result;
+}
+
+}  // namespace kinday::testing
