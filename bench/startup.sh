@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures what one run of kinday costs beside /bin/true and coreutils date:
 # instructions (valgrind callgrind), peak resident memory (GNU time) and
-# wall time (hyperfine), and prints kinday's ratios to /bin/true.
+# wall time (hyperfine), and prints kinday's ratios to /bin/true. The
+# terminal rows run on a pseudo-terminal (util-linux script) whose locale
+# is C.UTF-8, where kinday writes UTF-8, beside /bin/true on one.
 #
 #   bench/startup.sh [--check] [path/to/kinday]
 #
@@ -9,7 +11,8 @@
 # kinday exceeds 1.15 times the instructions or 1.3 times the peak memory
 # of /bin/true.
 #
-# Needs valgrind, time and hyperfine (Debian packages of the same names).
+# Needs valgrind, time and hyperfine (Debian packages of the same names)
+# and script (bsdutils).
 set -euo pipefail
 
 check=0
@@ -19,7 +22,7 @@ if [[ ${1:-} == --check ]]; then
 fi
 kinday=${1:-build/release/kinday}
 [[ -x $kinday ]] || { echo "startup.sh: no executable at $kinday" >&2; exit 1; }
-for tool in valgrind hyperfine /usr/bin/time; do
+for tool in valgrind hyperfine /usr/bin/time script; do
   command -v "$tool" >/dev/null || { echo "startup.sh: needs $tool" >&2; exit 1; }
 done
 
@@ -45,37 +48,81 @@ wall_us() {
   rm -f "$csv"
 }
 
+# Runs the command on a pseudo-terminal whose locale is C.UTF-8.
+on_terminal() {
+  local words
+  printf -v words ' %q' "$@"
+  LANG=C.UTF-8 LC_ALL= script -qec "$words" /dev/null >/dev/null
+}
+
+# Returns the instructions of one run on a terminal.
+terminal_instructions() {
+  local log
+  log=$(mktemp)
+  on_terminal valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+    --log-file="$log" "$@"
+  awk '/refs:/ { gsub(",", "", $4); print $4 }' "$log"
+  rm -f "$log"
+}
+
+# Returns the smallest peak resident set of five runs on a terminal, in KiB.
+terminal_peak_kib() {
+  local log
+  log=$(mktemp)
+  for _ in 1 2 3 4 5; do
+    on_terminal /usr/bin/time -o "$log" -f %M "$@"
+    tail -1 "$log"
+  done | sort -n | head -1
+  rm -f "$log"
+}
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 commands=("/bin/true" "date" "$kinday" "$kinday 7-26-1995")
-printf '%-32s %14s %10s %10s\n' command instructions peak_KiB wall_us
+terminal=("/bin/true" "$kinday 7-26-1995")
+printf '%-48s %14s %10s %10s\n' command instructions peak_KiB wall_us
 declare -A ins kib us
 for c in "${commands[@]}"; do
   read -ra words <<<"$c"
   ins[$c]=$(instructions "${words[@]}")
   kib[$c]=$(peak_kib "${words[@]}")
   us[$c]=$(wall_us "$c")
-  printf '%-32s %14s %10s %10s\n' "$c" "${ins[$c]}" "${kib[$c]}" "${us[$c]}"
+  printf '%-48s %14s %10s %10s\n' "$c" "${ins[$c]}" "${kib[$c]}" "${us[$c]}"
 done
+for c in "${terminal[@]}"; do
+  read -ra words <<<"$c"
+  t="$c (UTF-8 terminal)"
+  ins[$t]=$(terminal_instructions "${words[@]}")
+  kib[$t]=$(terminal_peak_kib "${words[@]}")
+  printf '%-48s %14s %10s %10s\n' "$t" "${ins[$t]}" "${kib[$t]}" -
+done
+
+# Prints and checks the ratios of row $1 to row $2.
+over=0
+compare() {
+  local i m
+  i=$(ratio "${ins[$1]}" "${ins[$2]}")
+  m=$(ratio "${kib[$1]}" "${kib[$2]}")
+  if [[ -n ${us[$1]:-} ]]; then
+    printf '%-48s instructions %s  memory %s  wall %s\n' "$1" "$i" "$m" \
+      "$(ratio "${us[$1]}" "${us[$2]}")"
+  else
+    printf '%-48s instructions %s  memory %s\n' "$1" "$i" "$m"
+  fi
+  if [[ $1 == *kinday* ]] && ! awk -v i="$i" -v m="$m" \
+    'BEGIN { exit !(i <= 1.15 && m <= 1.3) }'; then
+    echo "startup.sh: $1 is over the limits" >&2
+    over=1
+  fi
+}
 
 echo
 echo "ratios to /bin/true (limits: instructions 1.15, memory 1.3)"
 for c in "$kinday" "$kinday 7-26-1995" "date"; do
-  printf '%-32s instructions %s  memory %s  wall %s\n' "$c" \
-    "$(ratio "${ins[$c]}" "${ins[/bin/true]}")" \
-    "$(ratio "${kib[$c]}" "${kib[/bin/true]}")" \
-    "$(ratio "${us[$c]}" "${us[/bin/true]}")"
+  compare "$c" /bin/true
 done
+compare "$kinday 7-26-1995 (UTF-8 terminal)" "/bin/true (UTF-8 terminal)"
 
 if ((check)); then
-  over=0
-  for c in "$kinday" "$kinday 7-26-1995"; do
-    awk -v i="$(ratio "${ins[$c]}" "${ins[/bin/true]}")" \
-      -v m="$(ratio "${kib[$c]}" "${kib[/bin/true]}")" \
-      'BEGIN { exit !(i <= 1.15 && m <= 1.3) }' || {
-      echo "startup.sh: $c is over the limits" >&2
-      over=1
-    }
-  done
   exit "$over"
 fi

@@ -1,4 +1,5 @@
 // The store of report lines: NUL-terminated lines back to back.
+#include <algorithm>
 #include <cstring>
 
 #include "report.h"
@@ -19,20 +20,21 @@ int append_line(const char* text) {
 }
 
 int fetch_line(char* dest, std::int16_t n) {
-  std::size_t at = 0;
-  for (std::int16_t skipped = 0; skipped < n && at < LINE_STORE_SIZE; ++at) {
-    if (line_store.bytes[at] == '\0') {
-      ++skipped;
-    }
+  const char* const end = line_store.bytes.data() + LINE_STORE_SIZE;
+  const char* at = line_store.bytes.data();
+  for (std::int16_t skipped = 0; skipped < n && at < end; ++skipped) {
+    const void* const nul =
+        std::memchr(at, '\0', static_cast<std::size_t>(end - at));
+    at = nul != nullptr ? static_cast<const char*>(nul) + 1 : end;
   }
-  std::size_t length = 0;
-  while (at + length < LINE_STORE_SIZE && length < FETCH_SIZE - 1 &&
-         line_store.bytes[at + length] != '\0') {
-    ++length;
-  }
-  if (length > 0) {
-    std::memcpy(dest, &line_store.bytes[at], length);
-  }
+  const std::size_t room =
+      std::min(static_cast<std::size_t>(end - at), FETCH_SIZE - 1);
+  const void* const nul = std::memchr(at, '\0', room);
+  const std::size_t length =
+      nul != nullptr
+          ? static_cast<std::size_t>(static_cast<const char*>(nul) - at)
+          : room;
+  std::memcpy(dest, at, length);
   dest[length] = '\0';
   return 1;
 }
