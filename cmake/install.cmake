@@ -1,23 +1,67 @@
-# Installation (bin/kinday, share/man/man1/kinday.1) and the Debian package.
+# Installation and the Debian package. Under the prefix:
+#   bin/kinday                          stripped with cmake --install --strip
+#   share/man/man1/kinday.1.gz          date/kinday.1, gzip -9n
+#   share/doc/kinday/copyright          LICENSE, in Debian's copyright format
+#   share/doc/kinday/changelog.gz       packaging/changelog, gzip -9n
 include(GNUInstallDirs)
+set(KINDAY_MAINTAINER "kinday authors <kinday@kinday.invalid>" CACHE STRING
+  "The maintainer of the Debian package, and the contact in its copyright")
 install(TARGETS kinday RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES date/kinday.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+if(NOT WIN32)
+  find_program(KINDAY_GZIP gzip REQUIRED)
+  # Compresses a file as Debian does: best, with no name and no time in it,
+  # so that the bytes depend on the content alone.
+  function(kinday_gzip source output)
+    add_custom_command(OUTPUT ${output}
+      COMMAND sh -c "\"$0\" -9n < \"$1\" > \"$2\"" ${KINDAY_GZIP} ${source}
+        ${output}
+      DEPENDS ${source}
+      COMMENT "Compressing ${source}"
+      VERBATIM)
+  endfunction()
+  set(man_page ${PROJECT_BINARY_DIR}/kinday.1.gz)
+  set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+  kinday_gzip(${PROJECT_SOURCE_DIR}/date/kinday.1 ${man_page})
+  kinday_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${changelog})
+  add_custom_target(kinday_docs ALL DEPENDS ${man_page} ${changelog})
+
+  # The licence's own text as the body of a machine-readable copyright
+  # file: from its permission paragraph on, each line indented by one
+  # space and each empty line written " .".
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+  string(FIND "${licence}" "Permission is hereby granted" start)
+  string(SUBSTRING "${licence}" ${start} -1 terms)
+  string(STRIP "${terms}" terms)
+  string(REPLACE "\n\n" "\n.\n" terms "${terms}")
+  string(REPLACE "\n" "\n " terms "${terms}")
+  set(KINDAY_LICENCE_TERMS " ${terms}")
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in
+    ${PROJECT_BINARY_DIR}/copyright @ONLY)
+
+  install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_BINARY_DIR}/copyright ${changelog}
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 set(CPACK_PACKAGE_NAME kinday)
-set(CPACK_PACKAGE_VENDOR "kinday developers")
-set(CPACK_PACKAGE_CONTACT "kinday developers <kinday@localhost>")
+set(CPACK_PACKAGE_VENDOR "kinday authors")
+set(CPACK_PACKAGE_CONTACT "${KINDAY_MAINTAINER}")
+# The synopsis (from project()), then the extended description, in lines
+# that fit 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-  "kinday prints, in Spanish, the reading of one calendar date in the\
- 260-day count of kin and in the calendar of thirteen moons of 28 days.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "kinday prints, in Spanish, the reading of one calendar date in two counts:
+the 260-day count of kin (20 seals and 13 tones, with colour, guide seal,
+activation portals and the central column), and the calendar of thirteen
+moons of 28 days whose year begins on 26 July. The date is today's, or the
+one given on the command line, month first.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY kinday)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The release build links the C library in, so the package depends on
-# nothing; a shared build lets dpkg-shlibdeps find what it needs.
+# A shared build lets dpkg-shlibdeps find what the package depends on.
 if(NOT KINDAY_STATIC)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
