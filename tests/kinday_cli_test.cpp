@@ -102,23 +102,18 @@ TEST(Report, WholeReportsAreExact) {
 // "$ kinday <argument>", and its report is every byte up to the next line
 // that starts so.
 std::vector<std::pair<std::string, std::string>> read_reports(
-    const std::string& text) {
+    const std::string& file) {
   std::vector<std::pair<std::string, std::string>> cases;
-  const std::string mark = "$ kinday ";
-  std::size_t at = text.find("\n" + mark);
-  if (text.compare(0, mark.size(), mark) == 0) {
-    at = 0;
-  } else if (at != std::string::npos) {
-    ++at;
-  }
-  while (at != std::string::npos) {
-    const std::size_t line_end = text.find('\n', at);
-    const std::size_t next = text.find("\n" + mark, line_end);
+  const std::string text = "\n" + file;  // every case now follows a "\n"
+  const std::string mark = "\n$ kinday ";
+  for (std::size_t at = text.find(mark); at != std::string::npos;) {
+    const std::size_t line_end = text.find('\n', at + 1);
+    const std::size_t next = text.find(mark, line_end);
     const std::size_t end = next == std::string::npos ? text.size() : next + 1;
     cases.emplace_back(
         text.substr(at + mark.size(), line_end - at - mark.size()),
         text.substr(line_end + 1, end - line_end - 1));
-    at = next == std::string::npos ? next : next + 1;
+    at = next;
   }
   return cases;
 }
