@@ -2,14 +2,15 @@
 # Measures what one run of kinday costs beside /bin/true and coreutils date:
 # instructions (valgrind callgrind), peak resident memory (GNU time) and
 # wall time (hyperfine), and prints kinday's ratios to /bin/true. The
-# terminal rows run on a pseudo-terminal (util-linux script) whose locale
-# is C.UTF-8, where kinday writes UTF-8, beside /bin/true on one.
+# terminal rows run on a pseudo-terminal (util-linux script), where kinday
+# writes UTF-8, beside /bin/true on one: once with LANG=C.UTF-8 and once
+# with LANG=en_US.UTF-8, a locale that need not be installed.
 #
 #   bench/startup.sh [--check] [path/to/kinday]
 #
 # The default kinday is build/release/kinday. With --check, exits 1 when
-# kinday exceeds 1.15 times the instructions or 1.3 times the peak memory
-# of /bin/true.
+# kinday exceeds 0.75 times the instructions or 1.3 times the peak memory
+# of /bin/true, off a terminal or on one.
 #
 # Needs valgrind, time and hyperfine (Debian packages of the same names)
 # and script (bsdutils).
@@ -48,29 +49,32 @@ wall_us() {
   rm -f "$csv"
 }
 
-# Runs the command on a pseudo-terminal whose locale is C.UTF-8.
+# Runs the command on a pseudo-terminal with LANG=$1 and no other locale
+# variable.
 on_terminal() {
-  local words
+  local lang=$1 words
+  shift
   printf -v words ' %q' "$@"
-  LANG=C.UTF-8 LC_ALL= script -qec "$words" /dev/null >/dev/null
+  env -u LC_ALL -u LC_CTYPE LANG="$lang" script -qec "$words" /dev/null >/dev/null
 }
 
-# Returns the instructions of one run on a terminal.
+# Returns the instructions of one run on a terminal with LANG=$1.
 terminal_instructions() {
   local log
   log=$(mktemp)
-  on_terminal valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-    --log-file="$log" "$@"
+  on_terminal "$1" valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+    --log-file="$log" "${@:2}"
   awk '/refs:/ { gsub(",", "", $4); print $4 }' "$log"
   rm -f "$log"
 }
 
-# Returns the smallest peak resident set of five runs on a terminal, in KiB.
+# Returns the smallest peak resident set of five runs on a terminal with
+# LANG=$1, in KiB.
 terminal_peak_kib() {
   local log
   log=$(mktemp)
   for _ in 1 2 3 4 5; do
-    on_terminal /usr/bin/time -o "$log" -f %M "$@"
+    on_terminal "$1" /usr/bin/time -o "$log" -f %M "${@:2}"
     tail -1 "$log"
   done | sort -n | head -1
   rm -f "$log"
@@ -79,22 +83,24 @@ terminal_peak_kib() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 commands=("/bin/true" "date" "$kinday" "$kinday 7-26-1995")
-terminal=("/bin/true" "$kinday 7-26-1995")
-printf '%-48s %14s %10s %10s\n' command instructions peak_KiB wall_us
+terminals=(C.UTF-8 en_US.UTF-8)
+printf '%-56s %14s %10s %10s\n' command instructions peak_KiB wall_us
 declare -A ins kib us
 for c in "${commands[@]}"; do
   read -ra words <<<"$c"
   ins[$c]=$(instructions "${words[@]}")
   kib[$c]=$(peak_kib "${words[@]}")
   us[$c]=$(wall_us "$c")
-  printf '%-48s %14s %10s %10s\n' "$c" "${ins[$c]}" "${kib[$c]}" "${us[$c]}"
+  printf '%-56s %14s %10s %10s\n' "$c" "${ins[$c]}" "${kib[$c]}" "${us[$c]}"
 done
-for c in "${terminal[@]}"; do
-  read -ra words <<<"$c"
-  t="$c (UTF-8 terminal)"
-  ins[$t]=$(terminal_instructions "${words[@]}")
-  kib[$t]=$(terminal_peak_kib "${words[@]}")
-  printf '%-48s %14s %10s %10s\n' "$t" "${ins[$t]}" "${kib[$t]}" -
+for lang in "${terminals[@]}"; do
+  for c in "/bin/true" "$kinday 7-26-1995"; do
+    read -ra words <<<"$c"
+    t="$c ($lang terminal)"
+    ins[$t]=$(terminal_instructions "$lang" "${words[@]}")
+    kib[$t]=$(terminal_peak_kib "$lang" "${words[@]}")
+    printf '%-56s %14s %10s %10s\n' "$t" "${ins[$t]}" "${kib[$t]}" -
+  done
 done
 
 # Prints and checks the ratios of row $1 to row $2.
@@ -104,24 +110,26 @@ compare() {
   i=$(ratio "${ins[$1]}" "${ins[$2]}")
   m=$(ratio "${kib[$1]}" "${kib[$2]}")
   if [[ -n ${us[$1]:-} ]]; then
-    printf '%-48s instructions %s  memory %s  wall %s\n' "$1" "$i" "$m" \
+    printf '%-56s instructions %s  memory %s  wall %s\n' "$1" "$i" "$m" \
       "$(ratio "${us[$1]}" "${us[$2]}")"
   else
-    printf '%-48s instructions %s  memory %s\n' "$1" "$i" "$m"
+    printf '%-56s instructions %s  memory %s\n' "$1" "$i" "$m"
   fi
   if [[ $1 == *kinday* ]] && ! awk -v i="$i" -v m="$m" \
-    'BEGIN { exit !(i <= 1.15 && m <= 1.3) }'; then
+    'BEGIN { exit !(i <= 0.75 && m <= 1.3) }'; then
     echo "startup.sh: $1 is over the limits" >&2
     over=1
   fi
 }
 
 echo
-echo "ratios to /bin/true (limits: instructions 1.15, memory 1.3)"
+echo "ratios to /bin/true (limits: instructions 0.75, memory 1.3)"
 for c in "$kinday" "$kinday 7-26-1995" "date"; do
   compare "$c" /bin/true
 done
-compare "$kinday 7-26-1995 (UTF-8 terminal)" "/bin/true (UTF-8 terminal)"
+for lang in "${terminals[@]}"; do
+  compare "$kinday 7-26-1995 ($lang terminal)" "/bin/true ($lang terminal)"
+done
 
 if ((check)); then
   exit "$over"

@@ -9,6 +9,9 @@ civil_date selected_date{};
 namespace {
 
 constexpr std::int16_t CENTURY = 1900;  // added to a year below 100
+// The years a clock can give: below 100 a year would read as 1900 + year,
+// above 32767 it does not fit the year field.
+constexpr std::int16_t YEAR_MIN = 100;
 constexpr std::int16_t YEAR_MAX = 32767;
 
 // A 32-bit time_t ends on 19 January 2038; every build must have 64 bits.
@@ -83,7 +86,7 @@ bool local_date(std::time_t now, civil_date& today) {
   }
 #endif
   const long year = local.tm_year + 1900L;
-  if (year < 1 || year > YEAR_MAX) {
+  if (year < YEAR_MIN || year > YEAR_MAX) {
     return false;
   }
   today.month = static_cast<std::int16_t>(local.tm_mon + 1);

@@ -47,7 +47,8 @@ void apply_date_argument(const char* text);
 // seconds since 1970 as std::time gives them, and returns true. Returns
 // false and leaves `today` alone when `now` is std::time's failure value
 // (time_t)-1, when the C library cannot convert it, or when its year lies
-// outside 1..32767. With TZ=UTC0: local_date(2214216000, d) sets d to
+// outside 100..32767 (a year below 100 would read as 1900 + year). With
+// TZ=UTC0: local_date(2214216000, d) sets d to
 // {3, 1, 2040}; local_date(1000000000000, d), in the year 33658, fails.
 bool local_date(std::time_t now, civil_date& today);
 

@@ -96,6 +96,7 @@ void use_utc() {
 
 TEST(LocalDate, TurnsATimeIntoItsDate) {
   use_utc();
+  // Noon of each day, in seconds since 1970.
   const struct {
     std::time_t now;
     civil_date want;  // {0, 0, 0}: no date
@@ -106,13 +107,26 @@ TEST(LocalDate, TurnsATimeIntoItsDate) {
       {2214216000, {3, 1, 2040}},                 // 1 March 2040, 12:00
       {4295073600, {2, 8, 2106}},                 // 8 February 2106, 12:00
       {static_cast<std::time_t>(-1), {0, 0, 0}},  // std::time's failure
+      {-62135640000, {0, 0, 0}},                  // 31 December of year 0
+      {-62135553600, {0, 0, 0}},                  // 1 January 1
+      {-59011502400, {0, 0, 0}},                  // 31 December 99
+      {-59011416000, {1, 1, 100}},                // 1 January 100
+      {971890920000, {12, 31, 32767}},            // 31 December 32767
+      {971891006400, {0, 0, 0}},                  // 1 January 32768
       {1'000'000'000'000, {0, 0, 0}},             // the year 33658
   };
   for (const auto& c : cases) {
+    civil_date want = c.want;
+#ifdef _WIN32
+    // The C runtime converts only the years 1970 to 3000.
+    if (want.year < 1970 || want.year > 3000) {
+      want = civil_date{};
+    }
+#endif
     civil_date today{};
     const bool known = local_date(c.now, today);
-    EXPECT_EQ(known, c.want.year != 0) << c.now;
-    EXPECT_EQ(show(today), show(c.want)) << c.now;
+    EXPECT_EQ(known, want.year != 0) << c.now;
+    EXPECT_EQ(show(today), show(want)) << c.now;
   }
 }
 

@@ -21,7 +21,7 @@ namespace kinday {
 
 // Runs the program with the clock reading `now` ((time_t)-1 when the clock
 // could not be read) and returns its exit status. A time whose local date
-// is unknown, or past the year 32767, counts as no clock at all.
+// is unknown, or outside the years 100..32767, counts as no clock at all.
 int run_at(int argc, const char* const* argv, std::time_t now);
 
 // Runs the program with `today` (nullptr when the clock could not be

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #ifndef _WIN32
@@ -13,12 +14,76 @@
 
 namespace kinday {
 
+namespace {
+
+// Returns whether the bytes from `begin` up to `end` spell UTF-8 or UTF8,
+// in any case.
+bool spells_utf8(const char* begin, const char* end) {
+  const char* want = "utf8";
+  for (const char* p = begin; p != end; ++p) {
+    if (*p == '-' && p - begin == 3) {
+      continue;  // the hyphen of "UTF-8"
+    }
+    const char c = (*p >= 'A' && *p <= 'Z') ? static_cast<char>(*p + 32) : *p;
+    if (*want == '\0' || c != *want) {
+      return false;
+    }
+    ++want;
+  }
+  return *want == '\0';
+}
+
+#ifndef _WIN32
+// Returns the locale name the C library takes for character types: the
+// first of LC_ALL, LC_CTYPE and LANG that is set and not empty, or nullptr.
+const char* ctype_locale_name() {
+  constexpr const char* variables[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+  for (const char* variable : variables) {
+    const char* name = std::getenv(variable);
+    if (name != nullptr && *name != '\0') {
+      return name;
+    }
+  }
+  return nullptr;
+}
+#endif
+
+}  // namespace
+
+named_codeset named_codeset_of(const char* name) {
+  if (name == nullptr || *name == '\0') {
+    return named_codeset::other;
+  }
+  const char* const end = name + std::strlen(name);
+  const char* const dot = std::strchr(name, '.');
+  if (dot == nullptr) {
+    if (spells_utf8(name, end)) {
+      return named_codeset::utf8;  // the bare "UTF-8" of macOS
+    }
+    if (std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) {
+      return named_codeset::other;
+    }
+    return named_codeset::unnamed;
+  }
+  const char* const at = std::strchr(dot, '@');
+  return spells_utf8(dot + 1, at != nullptr ? at : end) ? named_codeset::utf8
+                                                        : named_codeset::other;
+}
+
 text_encoding stdout_encoding() {
 #ifdef _WIN32
   return text_encoding::latin1;
 #else
   if (isatty(STDOUT_FILENO) == 0) {
     return text_encoding::latin1;
+  }
+  switch (named_codeset_of(ctype_locale_name())) {
+    case named_codeset::utf8:
+      return text_encoding::utf8;
+    case named_codeset::other:
+      return text_encoding::latin1;
+    case named_codeset::unnamed:
+      break;
   }
   if (std::setlocale(LC_CTYPE, "") == nullptr) {
     return text_encoding::latin1;  // a locale that is not installed

@@ -2,24 +2,39 @@
 //
 // The report's text is ISO-8859-1. A pipe, a file or /dev/null always
 // gets those bytes unchanged: scripts and stored reports rely on them.
-// Only a terminal whose locale has the codeset UTF-8 gets UTF-8, so that
-// a person reads "Arm\363nico" as the letters it stands for. The locale is
-// the one the C library resolves for character types: LC_ALL, else
-// LC_CTYPE, else LANG. Windows always gets Latin-1.
+// Only a terminal whose locale says UTF-8 gets UTF-8, so that a person
+// reads "Arm\363nico" as the letters it stands for. The locale's name is
+// the first of LC_ALL, LC_CTYPE and LANG that is set and not empty, and
+// the name decides, whether or not that locale is installed: the name is
+// how a user says what the terminal shows, and ssh carries it to machines
+// that never generated it. Only a name that gives no codeset ("es_ES") is
+// asked of the C library. Windows always gets Latin-1.
 //
-//   kinday > file            Latin-1, whatever the locale
-//   LANG=C.UTF-8 kinday      UTF-8 at a terminal
-//   LC_ALL=C kinday          Latin-1 at a terminal
+//   kinday > file                  Latin-1, whatever the locale
+//   LANG=en_US.UTF-8 kinday        UTF-8 at a terminal, installed or not
+//   LC_ALL=C kinday                Latin-1 at a terminal
 #pragma once
 
 #include "encoding.h"
 
 namespace kinday {
 
-// Returns utf8 when standard output is a terminal whose LC_CTYPE locale is
-// UTF-8, else latin1. Asks whether it is a terminal first, so that output
-// to anything else loads no locale; sets LC_CTYPE only, so that no number
-// is written differently.
+// What a locale's name says of its codeset.
+enum class named_codeset {
+  utf8,     // "es_ES.UTF-8", "en_US.utf8", "de_DE.UTF-8@euro", "UTF-8"
+  other,    // no name, "", "C", "POSIX", "es_ES.ISO-8859-15"
+  unnamed,  // a name without a codeset: "es_ES", "es_ES@euro"
+};
+
+// Returns what `name` (nullptr for none) says of its codeset: the part
+// after the first '.', up to an '@', compared with "UTF-8" in any case and
+// with or without the hyphen. named_codeset_of("es_ES.utf8") is utf8.
+named_codeset named_codeset_of(const char* name);
+
+// Returns utf8 when standard output is a terminal whose locale says UTF-8,
+// else latin1. Asks whether it is a terminal first, so that output to
+// anything else reads no locale; loads a locale (LC_CTYPE only, so that no
+// number is written differently) only for a name without a codeset.
 text_encoding stdout_encoding();
 
 // Returns 0 when everything written to standard output has reached it.

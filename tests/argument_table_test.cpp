@@ -4,6 +4,7 @@
 // selects, and must start with that date's line.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -15,8 +16,14 @@ namespace kinday::testing {
 namespace {
 
 constexpr civil_date TODAY{5, 17, 2024};  // 17 May 2024
-// A clock reading in the year 33658, past what the year field holds.
-constexpr std::time_t PAST_YEAR_32767 = 1'000'000'000'000;
+// Clock readings, in seconds since 1970, at noon UTC of the day named.
+constexpr std::time_t YEAR_0 = -62135640000;      // 31 December of year 0
+constexpr std::time_t YEAR_1 = -62135553600;      // 1 January 1
+constexpr std::time_t YEAR_99 = -59011502400;     // 31 December 99
+constexpr std::time_t YEAR_100 = -59011416000;    // 1 January 100
+constexpr std::time_t YEAR_32767 = 971890920000;  // 31 December 32767
+constexpr std::time_t YEAR_32768 = 971891006400;  // 1 January 32768
+constexpr std::time_t YEAR_33658 = 1'000'000'000'000;
 
 struct outcome {
   int status;
@@ -38,6 +45,17 @@ outcome run_through(const std::vector<std::string>& args, Start start) {
   std::string out = platform_lines(::testing::internal::GetCapturedStdout());
   std::string err = ::testing::internal::GetCapturedStderr();
   return {status, out, err};
+}
+
+// Sets the time zone of the process to UTC.
+void use_utc() {
+#ifdef _WIN32
+  _putenv_s("TZ", "UTC0");
+  _tzset();
+#else
+  setenv("TZ", "UTC0", 1);
+  tzset();
+#endif
 }
 
 // Returns the name of a row of arguments.
@@ -114,25 +132,55 @@ TEST(ArgumentTable, WithoutAUsableClockOnlyAFullDateReports) {
       {{"7/26/1995"}, "7-26-1995"},
       {{"7/25/95"}, "7-25-1995"},
   };
-  for (const std::time_t now :
-       {PAST_YEAR_32767, static_cast<std::time_t>(-1)}) {
+  use_utc();
+  for (const std::time_t now : {YEAR_0, YEAR_1, YEAR_99, YEAR_32768, YEAR_33658,
+                                static_cast<std::time_t>(-1)}) {
     for (const clockless_case& c : cases) {
       const outcome got =
           run_through(c.args, [now](int argc, const char** argv) {
             return run_at(argc, argv, now);
           });
       if (c.selects == nullptr) {
-        EXPECT_EQ(got.status, 1) << shown(c.args);
-        EXPECT_EQ(got.out, "") << shown(c.args);
+        EXPECT_EQ(got.status, 1) << now << " " << shown(c.args);
+        EXPECT_EQ(got.out, "") << now << " " << shown(c.args);
         EXPECT_EQ(got.err,
                   "kinday: cannot read today's date from the system clock\n")
-            << shown(c.args);
+            << now << " " << shown(c.args);
       } else {
-        EXPECT_EQ(got.status, 0) << shown(c.args);
-        EXPECT_EQ(got.err, "") << shown(c.args);
-        EXPECT_EQ(got.out, run_kinday({c.selects}).out) << shown(c.args);
+        EXPECT_EQ(got.status, 0) << now << " " << shown(c.args);
+        EXPECT_EQ(got.err, "") << now << " " << shown(c.args);
+        EXPECT_EQ(got.out, run_kinday({c.selects}).out)
+            << now << " " << shown(c.args);
       }
     }
+  }
+}
+
+TEST(ArgumentTable, AClockInTheYears100To32767IsToday) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the C runtime converts only the years 1970 to 3000";
+#endif
+  use_utc();
+  const struct {
+    std::time_t now;
+    std::vector<std::string> args;
+    const char* selects;
+  } cases[] = {
+      {YEAR_100, {}, "1-1-100"},
+      {YEAR_100, {"7"}, "7-1-100"},
+      {YEAR_100, {"7/26/1995"}, "7-26-1995"},
+      {YEAR_32767, {}, "12-31-32767"},
+      {YEAR_32767, {"/26"}, "12-26-32767"},
+      {YEAR_32767, {"7/25/95"}, "7-25-1995"},
+  };
+  for (const auto& c : cases) {
+    const outcome got = run_through(c.args, [&c](int argc, const char** argv) {
+      return run_at(argc, argv, c.now);
+    });
+    EXPECT_EQ(got.status, 0) << c.now << " " << shown(c.args);
+    EXPECT_EQ(got.err, "") << c.now << " " << shown(c.args);
+    EXPECT_EQ(got.out, run_kinday({c.selects}).out)
+        << c.now << " " << shown(c.args);
   }
 }
 

@@ -1,10 +1,10 @@
-// The bytes kinday writes on a terminal: UTF-8 where the terminal's locale
-// is UTF-8, the Latin-1 of a file everywhere else; and a terminal that
-// hangs up is a write error.
+// The bytes kinday writes on a terminal: UTF-8 where the name of the
+// terminal's locale says UTF-8, the Latin-1 of a file everywhere else; and a
+// terminal that hangs up is a write error.
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,11 +36,10 @@ bool utf8_locale_loads() {
   return loads;
 }
 
-TEST(Terminal, WritesUtf8OnlyWhereTheLocaleAsksForIt) {
+TEST(Terminal, WritesUtf8WhereTheLocaleNameSaysSo) {
   const run_result file = run_kinday({"1-1-1995"});
   ASSERT_EQ(file.status, 0);
   const std::string latin1 = file.out;
-  const bool utf8_loads = utf8_locale_loads();
 
   struct terminal_case {
     output_kind kind;
@@ -49,30 +48,63 @@ TEST(Terminal, WritesUtf8OnlyWhereTheLocaleAsksForIt) {
   };
   const terminal_case cases[] = {
       {output_kind::terminal, {"LANG=C.UTF-8"}, true},
+      // Names of locales this machine never generated, as ssh brings them.
+      {output_kind::terminal, {"LANG=en_US.UTF-8"}, true},
+      {output_kind::terminal, {"LANG=es_ES.utf8"}, true},
+      {output_kind::terminal, {"LANG=de_DE.UTF-8@euro"}, true},
+      {output_kind::terminal, {"LC_CTYPE=UTF-8"}, true},  // macOS
+      // The first of LC_ALL, LC_CTYPE and LANG that is set and not empty.
       {output_kind::terminal, {"LANG=C", "LC_ALL=C.UTF-8"}, true},
-      {output_kind::terminal, {"LC_CTYPE=C.UTF-8"}, true},
+      {output_kind::terminal, {"LANG=C", "LC_CTYPE=es_ES.UTF-8"}, true},
+      {output_kind::terminal, {"LC_ALL=", "LANG=en_US.UTF-8"}, true},
       {output_kind::terminal, {"LANG=C.UTF-8", "LC_ALL=C"}, false},
-      {output_kind::terminal, {"LC_ALL=POSIX"}, false},
+      {output_kind::terminal, {"LANG=C.UTF-8", "LC_CTYPE=POSIX"}, false},
+      {output_kind::terminal, {"LC_ALL=", "LANG=C"}, false},
       {output_kind::terminal, {}, false},
-      {output_kind::terminal, {"LANG=xx_XX.UTF-8"}, false},  // not installed
+      // Another codeset; a name without one that is not installed.
+      {output_kind::terminal, {"LANG=es_ES.ISO-8859-15"}, false},
+      {output_kind::terminal, {"LC_ALL=es_ES.ISO-8859-1"}, false},
+      {output_kind::terminal, {"LANG=xx_XX"}, false},
       {output_kind::pipe, {"LANG=C.UTF-8"}, false},
-      {output_kind::pipe, {"LC_ALL=C.UTF-8"}, false},
+      {output_kind::pipe, {"LC_ALL=en_US.UTF-8"}, false},
   };
   for (const terminal_case& c : cases) {
     std::string shown = c.kind == output_kind::pipe ? "pipe" : "terminal";
     for (const std::string& setting : c.locale) {
       shown += " " + setting;
     }
-    if (c.utf8 && !utf8_loads) {
-      std::printf("[ SKIPPED  ] %s: C.UTF-8 does not load here\n",
-                  shown.c_str());
-      continue;
-    }
     const run_result r = run_kinday_on(c.kind, {"1-1-1995"}, c.locale);
     EXPECT_EQ(r.status, 0) << shown;
     EXPECT_EQ(r.err, "") << shown;
     EXPECT_EQ(r.out, c.utf8 ? REPORT_UTF8 : latin1) << shown;
   }
+}
+
+TEST(Terminal, AsksTheCLibraryOfANameWithoutCodeset) {
+  // A locale under a name with no codeset: a copy of the system's C.utf8.
+  namespace fs = std::filesystem;
+  const fs::path system_locale = "/usr/lib/locale/C.utf8";
+  if (!fs::is_directory(system_locale)) {
+    GTEST_SKIP() << "no " << system_locale << " to copy";
+  }
+  if (!utf8_locale_loads()) {
+    GTEST_SKIP() << "C.UTF-8 does not load here (built for another byte order)";
+  }
+  const fs::path locales = fs::current_path() / "terminal_test_locales";
+  fs::remove_all(locales);
+  fs::create_directories(locales);
+  fs::copy(system_locale, locales / "xx_XX", fs::copy_options::recursive);
+  const std::string locpath = "LOCPATH=" + locales.string();
+
+  const run_result utf8 = run_kinday_on(output_kind::terminal, {"1-1-1995"},
+                                        {locpath, "LANG=xx_XX"});
+  EXPECT_EQ(utf8.status, 0);
+  EXPECT_EQ(utf8.out, REPORT_UTF8);
+  const run_result missing = run_kinday_on(output_kind::terminal, {"1-1-1995"},
+                                           {locpath, "LANG=yy_YY"});
+  EXPECT_EQ(missing.status, 0);
+  EXPECT_EQ(missing.out, run_kinday({"1-1-1995"}).out);
+  fs::remove_all(locales);
 }
 
 TEST(Terminal, HangUpIsAWriteError) {
