@@ -1,9 +1,10 @@
 # Installation and the Debian package. Under the prefix:
 #   bin/kinday                          stripped with cmake --install --strip
 #   share/man/man1/kinday.1.gz          date/kinday.1, gzip -9n
+#   share/man/es/man1/kinday.1.gz       date/kinday.es.1, the Spanish page
+#   share/locale/es/LC_MESSAGES/kinday.mo   the Spanish messages (po/)
 #   share/doc/kinday/copyright          LICENSE, in Debian's copyright format
 #   share/doc/kinday/changelog.gz       packaging/changelog, gzip -9n
-include(GNUInstallDirs)
 set(KINDAY_MAINTAINER "kinday authors <kinday@kinday.invalid>" CACHE STRING
   "The maintainer of the Debian package, and the contact in its copyright")
 install(TARGETS kinday RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -21,10 +22,13 @@ if(NOT WIN32)
       VERBATIM)
   endfunction()
   set(man_page ${PROJECT_BINARY_DIR}/kinday.1.gz)
+  set(man_page_es ${PROJECT_BINARY_DIR}/kinday.es.1.gz)
   set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
   kinday_gzip(${PROJECT_SOURCE_DIR}/date/kinday.1 ${man_page})
+  kinday_gzip(${PROJECT_SOURCE_DIR}/date/kinday.es.1 ${man_page_es})
   kinday_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${changelog})
-  add_custom_target(kinday_docs ALL DEPENDS ${man_page} ${changelog})
+  add_custom_target(kinday_docs ALL DEPENDS ${man_page} ${man_page_es}
+    ${changelog})
 
   # The licence's own text as the body of a machine-readable copyright
   # file: from its permission paragraph on, each line indented by one
@@ -40,6 +44,8 @@ if(NOT WIN32)
     ${PROJECT_BINARY_DIR}/copyright @ONLY)
 
   install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${man_page_es} DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1
+    RENAME kinday.1.gz)
   install(FILES ${PROJECT_BINARY_DIR}/copyright ${changelog}
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

@@ -1,8 +1,8 @@
 #include "entry.h"
 
 #include <cerrno>
-#include <cstdio>
 
+#include "messages.h"
 #include "report.h"
 #include "standard_output.h"
 
@@ -16,8 +16,7 @@ int run_at(int argc, const char* const* argv, std::time_t now) {
 
 int run(int argc, const char* const* argv, const civil_date* today) {
   if (!select_date(argc, argv, today)) {
-    std::fputs("kinday: cannot read today's date from the system clock\n",
-               stderr);
+    report_error("cannot read today's date from the system clock");
     return 1;
   }
   const text_encoding encoding = stdout_encoding();

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "messages.h"
+
 #ifndef _WIN32
 #include <langinfo.h>
 #include <unistd.h>
@@ -100,12 +102,7 @@ int flush_stdout() {
   if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
     return 0;
   }
-  const int error = errno;
-  if (error != 0) {
-    std::fprintf(stderr, "kinday: write error: %s\n", std::strerror(error));
-  } else {
-    std::fputs("kinday: write error\n", stderr);
-  }
+  report_error("write error", errno);
   return 1;
 }
 

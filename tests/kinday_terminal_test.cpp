@@ -3,13 +3,12 @@
 // terminal that hangs up is a write error.
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "run_kinday.h"
 #include "run_on_terminal.h"
+#include "test_locale.h"
 
 namespace kinday::testing {
 namespace {
@@ -27,14 +26,6 @@ constexpr const char* REPORT_UTF8 =
     "Con el tono arm\303\263nico del resplandor.\n"
     "Estoy guiado por el poder de la intelligencia.\n"
     "Soy un Portal de Activacion Galactico.\n";
-
-// Returns whether this machine's C library can load the C.UTF-8 locale; a
-// locale built for another byte order, under emulation, cannot be.
-bool utf8_locale_loads() {
-  const bool loads = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
-  std::setlocale(LC_CTYPE, "C");
-  return loads;
-}
 
 TEST(Terminal, WritesUtf8WhereTheLocaleNameSaysSo) {
   const run_result file = run_kinday({"1-1-1995"});
@@ -81,21 +72,11 @@ TEST(Terminal, WritesUtf8WhereTheLocaleNameSaysSo) {
 }
 
 TEST(Terminal, AsksTheCLibraryOfANameWithoutCodeset) {
-  // A locale under a name with no codeset: a copy of the system's C.utf8.
-  namespace fs = std::filesystem;
-  const fs::path system_locale = "/usr/lib/locale/C.utf8";
-  if (!fs::is_directory(system_locale)) {
-    GTEST_SKIP() << "no " << system_locale << " to copy";
+  std::string why;
+  const std::string locpath = copied_utf8_locale("xx_XX", why);
+  if (locpath.empty()) {
+    GTEST_SKIP() << why;
   }
-  if (!utf8_locale_loads()) {
-    GTEST_SKIP() << "C.UTF-8 does not load here (built for another byte order)";
-  }
-  const fs::path locales = fs::current_path() / "terminal_test_locales";
-  fs::remove_all(locales);
-  fs::create_directories(locales);
-  fs::copy(system_locale, locales / "xx_XX", fs::copy_options::recursive);
-  const std::string locpath = "LOCPATH=" + locales.string();
-
   const run_result utf8 = run_kinday_on(output_kind::terminal, {"1-1-1995"},
                                         {locpath, "LANG=xx_XX"});
   EXPECT_EQ(utf8.status, 0);
@@ -104,7 +85,6 @@ TEST(Terminal, AsksTheCLibraryOfANameWithoutCodeset) {
                                            {locpath, "LANG=yy_YY"});
   EXPECT_EQ(missing.status, 0);
   EXPECT_EQ(missing.out, run_kinday({"1-1-1995"}).out);
-  fs::remove_all(locales);
 }
 
 TEST(Terminal, HangUpIsAWriteError) {

@@ -1,0 +1,122 @@
+#include "messages.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "entry.h"
+#include "test_locale.h"
+
+extern char** environ;
+
+namespace kinday {
+namespace {
+
+enum class failure {
+  clock,  // the clock gives no date and there is no argument
+  write,  // standard output is /dev/full
+};
+
+struct told {
+  int status;
+  std::string err;  // what was written to standard error
+};
+
+// Runs the program in a child process, with the catalogues of the build
+// tree, no locale variable but the NAME=value settings given, and the
+// failure given; returns its exit status and what it said.
+told run_failing(failure what, const std::vector<std::string>& settings) {
+  int err[2];
+  if (pipe(err) != 0) {
+    return {-1, std::strerror(errno)};
+  }
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    std::vector<std::string> names;
+    for (char** e = environ; *e != nullptr; ++e) {
+      const std::string setting = *e;
+      if (setting.rfind("LANG", 0) == 0 || setting.rfind("LC_", 0) == 0) {
+        names.push_back(setting.substr(0, setting.find('=')));
+      }
+    }
+    for (const std::string& name : names) {
+      unsetenv(name.c_str());
+    }
+    for (const std::string& setting : settings) {
+      const auto eq = setting.find('=');
+      setenv(setting.substr(0, eq).c_str(), setting.substr(eq + 1).c_str(), 1);
+    }
+    catalogue_directory = KINDAY_BUILD_LOCALEDIR;
+    dup2(err[1], STDERR_FILENO);
+    const int full = open("/dev/full", O_WRONLY);
+    dup2(full, STDOUT_FILENO);
+    const civil_date today{7, 26, 1995};
+    const char* argv[] = {"kinday", nullptr};
+    _exit(run(1, argv, what == failure::clock ? nullptr : &today));
+  }
+  close(err[1]);
+  std::string said;
+  char chunk[256];
+  ssize_t n = 0;
+  while ((n = read(err[0], chunk, sizeof chunk)) > 0) {
+    said.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(err[0]);
+  int raw = 0;
+  waitpid(child, &raw, 0);
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, said};
+}
+
+TEST(Messages, InTheLanguageOfLcMessages) {
+  std::string why;
+  const std::string locpath = testing::copied_utf8_locale("es_ES.UTF-8", why);
+  if (locpath.empty()) {
+    GTEST_SKIP() << why;
+  }
+  const std::string clock_es =
+      "kinday: no se puede leer la fecha de hoy del reloj del sistema\n";
+  const std::string clock_en =
+      "kinday: cannot read today's date from the system clock\n";
+  const struct {
+    std::vector<std::string> settings;
+    bool spanish;
+  } cases[] = {
+      {{"LANG=es_ES.UTF-8"}, true},
+      {{"LC_MESSAGES=es_ES.UTF-8"}, true},
+      {{"LANG=C", "LC_ALL=es_ES.UTF-8"}, true},
+      {{"LANG=es_ES.UTF-8", "LC_ALL=C"}, false},
+      {{"LANG=es_ES.UTF-8", "LC_MESSAGES=C"}, false},
+      {{"LANG=C"}, false},
+      {{}, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> settings = c.settings;
+    settings.push_back(locpath);
+    std::string shown;
+    for (const std::string& s : c.settings) {
+      shown += s + " ";
+    }
+    const told clock = run_failing(failure::clock, settings);
+    EXPECT_EQ(clock.status, 1) << shown;
+    EXPECT_EQ(clock.err, c.spanish ? clock_es : clock_en) << shown;
+
+    const told write = run_failing(failure::write, settings);
+    EXPECT_EQ(write.status, 1) << shown;
+    const std::string prefix =
+        c.spanish ? "kinday: error de escritura: " : "kinday: write error: ";
+    EXPECT_EQ(write.err.rfind(prefix, 0), 0U) << shown << write.err;
+    EXPECT_GT(write.err.size(), prefix.size() + 1) << shown << write.err;
+    EXPECT_EQ(write.err.back(), '\n') << shown;
+  }
+}
+
+}  // namespace
+}  // namespace kinday
