@@ -67,8 +67,28 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# A shared build lets dpkg-shlibdeps find what the package depends on.
-if(NOT KINDAY_STATIC)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A shared build lets dpkg-shlibdeps find what the package depends on,
+# at package time (packaging/deb_depends.cmake.in), for the architecture
+# of the build: this machine's, or the cross target's that
+# cmake/linux-cross.cmake names.
+if(NOT KINDAY_STATIC AND NOT WIN32)
+  if(NOT KINDAY_DEB_ARCH)
+    find_program(KINDAY_DPKG dpkg)
+    if(KINDAY_DPKG)
+      execute_process(COMMAND ${KINDAY_DPKG} --print-architecture
+        OUTPUT_VARIABLE KINDAY_DEB_ARCH OUTPUT_STRIP_TRAILING_WHITESPACE)
+      execute_process(COMMAND dpkg-architecture -qDEB_HOST_MULTIARCH
+        OUTPUT_VARIABLE KINDAY_DEB_MULTIARCH OUTPUT_STRIP_TRAILING_WHITESPACE
+        ERROR_QUIET)
+    endif()
+    set(KINDAY_SHLIBDEPS_LIBDIR "")
+  else()
+    set(KINDAY_SHLIBDEPS_LIBDIR "-l${CMAKE_FIND_ROOT_PATH}/lib")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KINDAY_DEB_ARCH})
+  set(KINDAY_PACKAGED_EXE ${PROJECT_BINARY_DIR}/kinday)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/deb_depends.cmake.in
+    ${PROJECT_BINARY_DIR}/deb_depends.cmake @ONLY)
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/deb_depends.cmake)
 endif()
 include(CPack)

@@ -6,7 +6,7 @@ find_program(KINDAY_CPPCHECK cppcheck REQUIRED)
 
 set(product_sources
   date/date_selection.cpp date/entry.cpp date/main.cpp
-  date/standard_output.cpp
+  date/messages.cpp date/standard_output.cpp
   kin/kin_reading.cpp
   report/encoding.cpp report/line_store.cpp report/report.cpp)
 string(REPLACE ";" "," product_list "${product_sources}")

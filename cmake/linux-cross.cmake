@@ -2,21 +2,32 @@
 # compilers, and runs what it builds under qemu-user. The cache variable
 # KINDAY_TARGET picks the architecture:
 #
-#   KINDAY_TARGET  compiler (Debian package)    emulator (qemu-user)
-#   aarch64        g++-aarch64-linux-gnu        qemu-aarch64
-#   armhf          g++-arm-linux-gnueabihf      qemu-arm
-#   i386           g++-i686-linux-gnu           qemu-i386
-#   s390x          g++-s390x-linux-gnu          qemu-s390x (big-endian)
+#   KINDAY_TARGET  compiler (Debian package)    emulator    Debian arch
+#   aarch64        g++-aarch64-linux-gnu        qemu-aarch64  arm64
+#   armhf          g++-arm-linux-gnueabihf      qemu-arm      armhf
+#   i386           g++-i686-linux-gnu           qemu-i386     i386
+#   s390x          g++-s390x-linux-gnu          qemu-s390x    s390x
 #
-# Every program is linked statically, so that qemu runs it with no sysroot.
+# Every program is linked statically, so that qemu runs it with no sysroot,
+# unless KINDAY_CROSS_STATIC is OFF (the Debian packages): then qemu finds
+# the target's C library under /usr/<triple>, where the cross compiler's
+# packages put it. KINDAY_DEB_ARCH and KINDAY_DEB_MULTIARCH name the target
+# as Debian does, for the package.
 set(CMAKE_SYSTEM_NAME Linux)
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KINDAY_TARGET)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KINDAY_TARGET
+  KINDAY_CROSS_STATIC)
+if(NOT DEFINED KINDAY_CROSS_STATIC)
+  set(KINDAY_CROSS_STATIC ON)
+endif()
 
 set(kinday_targets aarch64 armhf i386 s390x)
 set(kinday_triples aarch64-linux-gnu arm-linux-gnueabihf i686-linux-gnu
   s390x-linux-gnu)
 set(kinday_processors aarch64 arm i686 s390x)
 set(kinday_emulators qemu-aarch64 qemu-arm qemu-i386 qemu-s390x)
+set(kinday_deb_arches arm64 armhf i386 s390x)
+set(kinday_multiarches aarch64-linux-gnu arm-linux-gnueabihf i386-linux-gnu
+  s390x-linux-gnu)
 
 list(FIND kinday_targets "${KINDAY_TARGET}" kinday_index)
 if(kinday_index LESS 0)
@@ -26,6 +37,8 @@ endif()
 list(GET kinday_triples ${kinday_index} kinday_triple)
 list(GET kinday_processors ${kinday_index} CMAKE_SYSTEM_PROCESSOR)
 list(GET kinday_emulators ${kinday_index} kinday_emulator)
+list(GET kinday_deb_arches ${kinday_index} KINDAY_DEB_ARCH)
+list(GET kinday_multiarches ${kinday_index} KINDAY_DEB_MULTIARCH)
 
 set(CMAKE_C_COMPILER ${kinday_triple}-gcc)
 set(CMAKE_CXX_COMPILER ${kinday_triple}-g++)
@@ -35,7 +48,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-
 find_program(KINDAY_QEMU ${kinday_emulator} REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${KINDAY_QEMU})
+if(KINDAY_CROSS_STATIC)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${KINDAY_QEMU})
+else()
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${KINDAY_QEMU} -L ${CMAKE_FIND_ROOT_PATH})
+endif()

@@ -1,5 +1,6 @@
 #include "standard_output.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,7 @@ bool spells_utf8(const char* begin, const char* end) {
 // Returns the locale name the C library takes for character types: the
 // first of LC_ALL, LC_CTYPE and LANG that is set and not empty, or nullptr.
 const char* ctype_locale_name() {
-  constexpr const char* variables[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+  constexpr std::array<const char*, 3> variables{"LC_ALL", "LC_CTYPE", "LANG"};
   for (const char* variable : variables) {
     const char* name = std::getenv(variable);
     if (name != nullptr && *name != '\0') {

@@ -179,11 +179,12 @@ TEST(Manual, ShowsTheReportsTheProgramPrints) {
       ASSERT_EQ(r.status, 0) << argument;
       // The page's blocks drop the space that ends the kin line.
       std::string want = utf8(r.out);
-      for (auto at = want.find(" \n"); at != std::string::npos;
-           at = want.find(" \n")) {
+      const std::string space_end = platform_lines(" \n");
+      for (auto at = want.find(space_end); at != std::string::npos;
+           at = want.find(space_end)) {
         want.erase(at, 1);
       }
-      EXPECT_EQ(text, want) << page.file << ": " << argument;
+      EXPECT_EQ(platform_lines(text), want) << page.file << ": " << argument;
     }
     if (first.empty()) {
       first = found;
