@@ -173,7 +173,7 @@ compare_runs() {
 expect_files() {
   local archive=$1 got
   shift
-  got=$(cd "$check/$archive" && find . -type f | sed 's|^\./||' | sort)
+  got=$(cd "$check" && find "$archive" -type f | sort)
   if [[ $got != "$(printf '%s\n' "$@" | sort)" ]]; then
     echo "dist.sh: $archive holds:" $got >&2
     failed=1
