@@ -7,7 +7,7 @@ find_program(KINDAY_CPPCHECK cppcheck REQUIRED)
 set(product_sources
   date/date_selection.cpp date/entry.cpp date/main.cpp
   date/messages.cpp date/standard_output.cpp
-  kin/kin_reading.cpp
+  kin/kin_cycle.cpp kin/kin_reading.cpp
   report/encoding.cpp report/line_store.cpp report/report.cpp)
 string(REPLACE ";" "," product_list "${product_sources}")
 file(GLOB_RECURSE formatted_sources RELATIVE ${PROJECT_SOURCE_DIR}
@@ -16,7 +16,8 @@ file(GLOB_RECURSE formatted_sources RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/kin/*.cpp ${PROJECT_SOURCE_DIR}/kin/*.h
   ${PROJECT_SOURCE_DIR}/report/*.cpp ${PROJECT_SOURCE_DIR}/report/*.h
   ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h
-  ${PROJECT_SOURCE_DIR}/bench/*.cpp ${PROJECT_SOURCE_DIR}/docs/*.cpp)
+  ${PROJECT_SOURCE_DIR}/bench/*.cpp ${PROJECT_SOURCE_DIR}/docs/*.cpp
+  ${PROJECT_SOURCE_DIR}/web/*.cpp ${PROJECT_SOURCE_DIR}/web/*.h)
 
 add_custom_target(lint
   COMMAND ${KINDAY_CLANG_FORMAT} --dry-run -Werror ${formatted_sources}

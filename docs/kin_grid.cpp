@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "kin_reading.h"
+#include "kin_cycle.h"
 #include "vocabulary.h"
 
 namespace {
@@ -36,30 +36,10 @@ constexpr const char* PORTAL_FILL = "#2b2b2b";
 constexpr const char* COLUMN_FILL = "#d8e8d0";
 constexpr const char* PLAIN_FILL = "#ffffff";
 
-// Returns the reading of each kin index, from the 260 days that start on
-// 1 January 1995: those days reach every kin once.
-std::array<kinday::kin_reading, 260> readings_by_kin() {
-  std::array<kinday::kin_reading, 260> by_kin{};
-  std::int16_t month = 1;
-  std::int16_t day = 1;
-  for (int n = 0; n < 260; ++n) {
-    kinday::kin_reading r{};
-    kinday::compute_reading(r, 1995, month, day);
-    by_kin[static_cast<std::size_t>(r.kin)] = r;
-    if (day == kinday::month_lengths[static_cast<std::size_t>(month - 1)]) {
-      ++month;
-      day = 1;
-    } else {
-      ++day;
-    }
-  }
-  return by_kin;
-}
-
 }  // namespace
 
 int main() {
-  const auto by_kin = readings_by_kin();
+  const auto by_kin = kinday::readings_by_kin();
   std::printf(
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
       "viewBox=\"0 0 %d %d\" font-family=\"sans-serif\" font-size=\"12\">\n",

@@ -73,7 +73,7 @@ const char* kin_marker(const kin_reading& reading) {
   return reading.portal == 1 ? " *" : " ";
 }
 
-void print_reading(text_encoding encoding) {
+void print_reading(text_encoding encoding, std::FILE* out) {
   compose_reading();
   std::array<char, FETCH_SIZE> line{};
   std::array<char, 2 * FETCH_SIZE> utf8{};  // enough for any line
@@ -88,13 +88,13 @@ void print_reading(text_encoding encoding) {
     return utf8.data();
   };
 
-  std::printf("%s\n\n", text(7));
-  std::printf("%s\n", text(0));
-  std::printf("%s, ", text(8));
-  std::printf("Kin : %d%s\n\n", selected_reading.kin + 1,
-              kin_marker(selected_reading));
+  std::fprintf(out, "%s\n\n", text(7));
+  std::fprintf(out, "%s\n", text(0));
+  std::fprintf(out, "%s, ", text(8));
+  std::fprintf(out, "Kin : %d%s\n\n", selected_reading.kin + 1,
+               kin_marker(selected_reading));
   for (std::int16_t i = 1; i <= 6; ++i) {
-    std::printf("%s\n", text(i));
+    std::fprintf(out, "%s\n", text(i));
   }
 }
 

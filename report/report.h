@@ -11,7 +11,8 @@
 //
 // print_reading() then writes lines 7, 0 and 8, the kin line
 // ("Kin : 94 ", "Kin : 93 *", "Kin : 121 C"), then lines 1 to 6, to
-// standard output in text mode, as Latin-1 or as UTF-8 (encoding.h). For
+// standard output in text mode (or another stream), as Latin-1 or as
+// UTF-8 (encoding.h). For
 // 7-26-1995 the output starts:
 //
 //   26 julio 1995
@@ -23,6 +24,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "encoding.h"
 #include "kin_reading.h"
@@ -61,8 +63,10 @@ int compose_reading();
 // " *" for a portal, else " ".
 const char* kin_marker(const kin_reading& reading);
 
-// Composes the report and writes it to standard output, its texts in the
+// Composes the report and writes it to `out`, standard output unless
+// another stream is given (the web page's is in memory), its texts in the
 // given encoding; every other byte is the same in both.
-void print_reading(text_encoding encoding = text_encoding::latin1);
+void print_reading(text_encoding encoding = text_encoding::latin1,
+                   std::FILE* out = stdout);
 
 }  // namespace kinday

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,44 +64,54 @@ std::string shown(const std::vector<std::string>& args) {
   return args.empty() ? "(none)" : args[0];
 }
 
+// One row of tests/argument_table.txt.
+struct argument_case {
+  std::vector<std::string> args;  // after the program name
+  std::string selects;            // month-day-year
+  std::string first_line;         // the report's Gregorian line
+};
+
+// Returns text with each \xHH turned into the byte HH.
+std::string unescaped(const std::string& text) {
+  std::string bytes;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\\x") == 0 && i + 3 < text.size()) {
+      bytes += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+      i += 3;
+    } else {
+      bytes += text[i];
+    }
+  }
+  return bytes;
+}
+
+// Returns the rows of the argument table.
+std::vector<argument_case> argument_table() {
+  std::vector<argument_case> rows;
+  std::istringstream in(read_bytes(KINDAY_ARGUMENT_TABLE));
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') {
+      continue;
+    }
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
+         start = tab + 1) {
+      fields.push_back(line.substr(start, tab - start));
+    }
+    fields.push_back(line.substr(start));
+    argument_case row{{}, fields.at(0), fields.at(1)};
+    for (std::size_t f = 2; f < fields.size(); ++f) {
+      row.args.push_back(unescaped(fields[f]));
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 TEST(ArgumentTable, SelectsFieldByFieldOverToday) {
-  struct argument_case {
-    std::vector<std::string> args;  // after the program name
-    const char* selects;            // month-day-year
-    const char* first_line;         // the report's Gregorian line
-  };
-  const argument_case cases[] = {
-      {{}, "5-17-2024", "17 mayo 2024"},
-      {{"7-26-1995"}, "7-26-1995", "26 julio 1995"},
-      {{"7/26/1995"}, "7-26-1995", "26 julio 1995"},
-      {{"7.26.1995"}, "7-26-1995", "26 julio 1995"},
-      {{"7 26 1995"}, "7-26-1995", "26 julio 1995"},
-      {{"7", "26", "1995"}, "7-17-2024", "17 julio 2024"},
-      {{"7/26/95"}, "7-26-1995", "26 julio 1995"},
-      {{"7/26/0095"}, "7-26-1995", "26 julio 1995"},
-      {{"1/1/05"}, "1-1-1905", "1 enero 1905"},
-      {{"1/1/99"}, "1-1-1999", "1 enero 1999"},
-      {{"1/1/100"}, "1-1-100", "1 enero 100"},
-      {{"1/1/0100"}, "1-1-100", "1 enero 100"},
-      {{"7"}, "7-17-2024", "17 julio 2024"},
-      {{"/26"}, "5-26-2024", "26 mayo 2024"},
-      {{"7//1995"}, "7-17-1995", "17 julio 1995"},
-      {{"13/32/5"}, "12-31-1905", "31 diciembre 1905"},
-      {{"0/0/0"}, "5-17-2024", "17 mayo 2024"},
-      {{""}, "5-17-2024", "17 mayo 2024"},
-      {{"a1b2c3"}, "5-1-1902", "1 mayo 1902"},
-      {{"1/2/3/4"}, "1-2-1903", "2 enero 1903"},
-      {{"99999/1/1"}, "5-1-1901", "1 mayo 1901"},
-      {{"1/1/70000"}, "1-1-4464", "1 enero 4464"},
-      {{"5-6-32768"}, "5-6-2024", "6 mayo 2024"},
-      {{"2/30/1995"}, "2-30-1995", "30 febrero 1995"},
-      {{"7\xE9"
-        "26\x80"
-        "1995"},
-       "7-26-1995",
-       "26 julio 1995"},  // high bytes separate
-      {{"12/31/32767"}, "12-31-32767", "31 diciembre 32767"},
-  };
+  const std::vector<argument_case> cases = argument_table();
+  ASSERT_GE(cases.size(), 20U);
   for (const argument_case& c : cases) {
     const run_result want = run_kinday({c.selects});
     ASSERT_EQ(want.status, 0) << c.selects;
@@ -112,7 +123,7 @@ TEST(ArgumentTable, SelectsFieldByFieldOverToday) {
     EXPECT_EQ(got.out, want.out)
         << shown(c.args) << " should select " << c.selects;
     EXPECT_EQ(got.out.substr(0, got.out.find('\n') + 1),
-              platform_lines(std::string(c.first_line) + "\n"))
+              platform_lines(c.first_line + "\n"))
         << shown(c.args);
   }
 }

@@ -1,0 +1,95 @@
+// The web page's engine under Node: for every row of the argument table
+// (today 17 May 2024) and every whole report, the engine must give the
+// bytes that the native kinday prints.
+//
+//   node engine_test.js build/web/kinday_engine.js build/test/kinday tests
+"use strict";
+const assert = require("assert");
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const path = require("path");
+
+const [enginePath, native, testsDir] = process.argv.slice(2);
+if (!fs.existsSync(native)) {
+  console.error(`no native kinday at ${native}: run cmake --workflow --preset test first`);
+  process.exit(1);
+}
+
+// Returns the bytes the native kinday prints for one argument.
+function nativeReport(argument) {
+  return execFileSync(native, [argument]);
+}
+
+// Returns the rows of tests/argument_table.txt: { selects, firstLine, args }.
+function argumentTable() {
+  const text = fs.readFileSync(path.join(testsDir, "argument_table.txt"), "latin1");
+  return text.split("\n").filter((l) => l !== "" && !l.startsWith("#")).map((line) => {
+    const fields = line.split("\t");
+    const args = fields.slice(2).map((a) =>
+      a.replace(/\\x([0-9A-Fa-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16))));
+    return { selects: fields[0], firstLine: fields[1], args };
+  });
+}
+
+// Returns the arguments and reports of tests/whole_reports.txt.
+function wholeReports() {
+  const bytes = fs.readFileSync(path.join(testsDir, "whole_reports.txt"));
+  const text = bytes.toString("latin1");
+  const cases = [];
+  const mark = /^\$ kinday (.*)\n/gm;
+  const found = [...text.matchAll(mark)];
+  found.forEach((m, i) => {
+    const start = m.index + m[0].length;
+    const end = i + 1 < found.length ? found[i + 1].index : text.length;
+    cases.push({ argument: m[1], report: Buffer.from(text.slice(start, end), "latin1") });
+  });
+  return cases;
+}
+
+require(path.resolve(enginePath))().then((engine) => {
+  // Returns the engine's report of `argument` (a string of bytes, each
+  // character one byte, or null) over today, as bytes.
+  function webReport(argument, month, day, year) {
+    let pointer = 0;
+    if (argument !== null) {
+      const bytes = Buffer.from(argument, "latin1");
+      pointer = engine._malloc(bytes.length + 1);
+      engine.HEAPU8.set(bytes, pointer);
+      engine.HEAPU8[pointer + bytes.length] = 0;
+    }
+    const report = engine._kinday_web_report(pointer, month, day, year);
+    if (pointer !== 0) engine._free(pointer);
+    let end = report;
+    while (engine.HEAPU8[end] !== 0) end++;
+    return Buffer.from(engine.HEAPU8.subarray(report, end));
+  }
+
+  let checked = 0;
+  let failed = 0;
+  const expect = (got, want, what) => {
+    checked++;
+    try {
+      assert.deepStrictEqual(got, want);
+    } catch (e) {
+      failed++;
+      console.error(`FAIL ${what}:\n  got  ${JSON.stringify(got.toString("latin1"))}\n  want ${JSON.stringify(want.toString("latin1"))}`);
+    }
+  };
+  for (const row of argumentTable()) {
+    const first = row.args.length > 0 ? row.args[0] : null;
+    const got = webReport(first, 5, 17, 2024);
+    expect(got, nativeReport(row.selects), `#${JSON.stringify(first)} selects ${row.selects}`);
+    expect(got.subarray(0, got.indexOf(10) + 1), Buffer.from(row.firstLine + "\n", "latin1"),
+      `first line of #${JSON.stringify(first)}`);
+  }
+  for (const c of wholeReports()) {
+    expect(webReport(c.argument, 5, 17, 2024), c.report, `whole report of ${c.argument}`);
+    expect(nativeReport(c.argument), c.report, `native whole report of ${c.argument}`);
+  }
+  // A long address costs nothing more than a short one: only its first
+  // three fields are read.
+  expect(webReport("7-26-1995/" + "9".repeat(100000), 1, 1, 2000), nativeReport("7-26-1995"),
+    "a long address");
+  console.log(`${checked - failed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+});

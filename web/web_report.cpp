@@ -1,0 +1,58 @@
+#include "web_report.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+
+#include "date_selection.h"
+#include "kin_cycle.h"
+#include "report.h"
+#include "vocabulary.h"
+
+namespace {
+
+// Room for a report: it is at most 11 lines of at most 49 bytes.
+std::array<char, 1024> report_bytes{};
+
+}  // namespace
+
+extern "C" {
+
+const char* kinday_web_report(const char* address, int month, int day,
+                              int year) {
+  const kinday::civil_date today{static_cast<std::int16_t>(month),
+                                 static_cast<std::int16_t>(day),
+                                 static_cast<std::int16_t>(year)};
+  const bool given = address != nullptr && address[0] != '\0';
+  const char* argv[] = {"kinday", address, nullptr};
+  kinday::select_date(given ? 2 : 1, argv, &today);
+
+  report_bytes.fill('\0');
+  std::FILE* out = fmemopen(report_bytes.data(), report_bytes.size() - 1, "w");
+  if (out != nullptr) {
+    kinday::print_reading(kinday::text_encoding::latin1, out);
+    std::fclose(out);
+  }
+  return report_bytes.data();
+}
+
+int kinday_web_selected(int field) {
+  const kinday::civil_date& d = kinday::selected_date;
+  return field == 0 ? d.month : field == 1 ? d.day : d.year;
+}
+
+int kinday_web_kin() {
+  return kinday::selected_reading.kin;
+}
+
+int kinday_web_kin_cell(int kin) {
+  static const auto cycle = kinday::readings_by_kin();
+  const kinday::kin_reading& r = cycle[static_cast<std::size_t>(kin)];
+  return r.seal | r.tone << 5 | r.colour << 9 | r.portal << 11 |
+         r.central_column << 12;
+}
+
+const char* kinday_web_seal_name(int seal) {
+  return kinday::seal_names[static_cast<std::size_t>(seal)];
+}
+}
