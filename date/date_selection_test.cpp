@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "time_zone.h"
+
 namespace kinday {
 namespace {
 
@@ -83,19 +85,8 @@ TEST(ParseField, WrapsModulo65536) {
   }
 }
 
-// Sets the time zone of the process to UTC.
-void use_utc() {
-#ifdef _WIN32
-  _putenv_s("TZ", "UTC0");
-  _tzset();
-#else
-  setenv("TZ", "UTC0", 1);
-  tzset();
-#endif
-}
-
 TEST(LocalDate, TurnsATimeIntoItsDate) {
-  use_utc();
+  testing::use_utc();
   // Noon of each day, in seconds since 1970.
   const struct {
     std::time_t now;

@@ -12,6 +12,7 @@
 
 #include "entry.h"
 #include "run_kinday.h"
+#include "time_zone.h"
 
 namespace kinday::testing {
 namespace {
@@ -46,17 +47,6 @@ outcome run_through(const std::vector<std::string>& args, Start start) {
   std::string out = platform_lines(::testing::internal::GetCapturedStdout());
   std::string err = ::testing::internal::GetCapturedStderr();
   return {status, out, err};
-}
-
-// Sets the time zone of the process to UTC.
-void use_utc() {
-#ifdef _WIN32
-  _putenv_s("TZ", "UTC0");
-  _tzset();
-#else
-  setenv("TZ", "UTC0", 1);
-  tzset();
-#endif
 }
 
 // Returns the name of a row of arguments.

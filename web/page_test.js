@@ -8,7 +8,6 @@
 "use strict";
 const { execFileSync } = require("child_process");
 const fs = require("fs");
-const os = require("os");
 const path = require("path");
 
 const [page, native, chromium] = process.argv.slice(2);
@@ -16,7 +15,8 @@ if (!fs.existsSync(native)) {
   console.error(`no native kinday at ${native}: run cmake --workflow --preset test first`);
   process.exit(1);
 }
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kinday-chromium-"));
+// Chromium keeps its profile beside the page, in the build tree.
+const profile = fs.mkdtempSync(path.join(path.dirname(path.resolve(page)), "chromium-profile-"));
 const flags = [
   "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
   "--disable-component-update", "--disable-sync", "--disable-quic",
