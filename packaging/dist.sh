@@ -221,6 +221,7 @@ dir=kinday-$version-x86_64-windows
 expect_files "$dir" "$dir/kinday.exe" "$dir/LICENSE.txt" "$dir/README.txt" \
   "$dir/kinday.txt" "$dir/kinday.es.txt"
 compare_runs "$(IFS=:; echo "${wine_run[*]}"):$PWD/$check/$dir/kinday.exe" crlf
+env WINEPREFIX="$PWD/build/windows/wineprefix" wineserver -k || true  # none left behind
 if ((web)); then
   test -s "dist/kinday-$version.html" || failed=1
 fi
