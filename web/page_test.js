@@ -20,11 +20,12 @@ const profile = fs.mkdtempSync(path.join(path.dirname(path.resolve(page)), "chro
 const flags = [
   "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
   "--disable-component-update", "--disable-sync", "--disable-quic",
-  `--user-data-dir=${profile}`, "--virtual-time-budget=10000",
+  `--user-data-dir=${profile}`,
 ];
 if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
 
-// Returns the page's DOM after it has shown the report for `hash`.
+// Returns the page's DOM for `hash` once it has loaded: the page compiles
+// its WebAssembly and shows the report before its load event.
 function dumpDom(hash, tz) {
   const url = "file://" + path.resolve(page) + hash;
   return execFileSync(chromium, [...flags, "--dump-dom", url],
