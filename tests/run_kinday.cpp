@@ -1,5 +1,6 @@
 #include "run_kinday.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -120,8 +121,15 @@ run_result run_kinday(const std::vector<std::string>& args,
 #endif
 
   run_result result;
-  const int raw = std::system(command.c_str());
+  int raw = std::system(command.c_str());
 #ifdef _WIN32
+  // Under Wine, with many tests at once, starting cmd.exe now and then
+  // fails at once: system() returns -1 and no process ran, which says
+  // nothing of kinday. Such a start is tried again, a few times.
+  for (int again = 0; raw == -1 && again < 3; ++again) {
+    std::fprintf(stderr, "cmd.exe did not start (errno %d); again\n", errno);
+    raw = std::system(command.c_str());
+  }
   result.status = raw;
 #else
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
