@@ -4,7 +4,6 @@
 // selects, and must start with that date's line.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <sstream>
 #include <string>
