@@ -1,10 +1,11 @@
-# Installation and the Debian package. Under the prefix:
+# Installation, the Debian package and the RPM. Under the prefix:
 #   bin/kinday                          stripped with cmake --install --strip
-#   share/man/man1/kinday.1.gz          date/kinday.1, gzip -9n
-#   share/man/es/man1/kinday.1.gz       date/kinday.es.1, the Spanish page
+#   share/man/man1/kinday.1.gz          man/kinday.1, gzip -9n
+#   share/man/es/man1/kinday.1.gz       man/kinday.es.1, the Spanish page
 #   share/locale/es/LC_MESSAGES/kinday.mo   the Spanish messages (po/)
 #   share/doc/kinday/copyright          LICENSE, in Debian's copyright format
 #   share/doc/kinday/changelog.gz       packaging/changelog, gzip -9n
+#   share/licenses/kinday/LICENSE       the RPM only (component licence)
 set(KINDAY_MAINTAINER "kinday authors <kinday@kinday.invalid>" CACHE STRING
   "The maintainer of the Debian package, and the contact in its copyright")
 install(TARGETS kinday RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -24,8 +25,8 @@ if(NOT WIN32)
   set(man_page ${PROJECT_BINARY_DIR}/kinday.1.gz)
   set(man_page_es ${PROJECT_BINARY_DIR}/kinday.es.1.gz)
   set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
-  kinday_gzip(${PROJECT_SOURCE_DIR}/date/kinday.1 ${man_page})
-  kinday_gzip(${PROJECT_SOURCE_DIR}/date/kinday.es.1 ${man_page_es})
+  kinday_gzip(${PROJECT_SOURCE_DIR}/man/kinday.1 ${man_page})
+  kinday_gzip(${PROJECT_SOURCE_DIR}/man/kinday.es.1 ${man_page_es})
   kinday_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${changelog})
   add_custom_target(kinday_docs ALL DEPENDS ${man_page} ${man_page_es}
     ${changelog})
@@ -48,6 +49,11 @@ if(NOT WIN32)
     RENAME kinday.1.gz)
   install(FILES ${PROJECT_BINARY_DIR}/copyright ${changelog}
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # Where Fedora and openSUSE keep a package's licence; only the RPM
+  # installs this component (packaging/package_config.cmake.in).
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/licenses/kinday
+    COMPONENT licence EXCLUDE_FROM_ALL)
 endif()
 
 set(CPACK_PACKAGE_NAME kinday)
@@ -61,14 +67,46 @@ the 260-day count of kin (20 seals and 13 tones, with colour, guide seal,
 activation portals and the central column), and the calendar of thirteen
 moons of 28 days whose year begins on 26 July. The date is today's, or the
 one given on the command line, month first.")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_DEBIAN_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY kinday)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The RPM: kinday-V-1.<arch>.rpm, its Requires made by rpm's own
+# dependency generator from the binary. CPack has stripped the binary with
+# the target's strip, so rpmbuild's own scripts (the build machine's strip)
+# stay out of it. Its bytes depend on SOURCE_DATE_EPOCH and the content
+# alone: no build host, no build time, no mtime past that date.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_RELEASE 1)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP Applications/Productivity)
+if(NOT KINDAY_RPM_ARCH)
+  set(KINDAY_RPM_ARCH ${CMAKE_SYSTEM_PROCESSOR})
+endif()
+set(CPACK_RPM_PACKAGE_ARCHITECTURE ${KINDAY_RPM_ARCH})
+include(${PROJECT_SOURCE_DIR}/cmake/rpm_changelog.cmake)
+kinday_rpm_changelog(${PROJECT_SOURCE_DIR}/packaging/changelog
+  ${CPACK_RPM_PACKAGE_RELEASE} ${PROJECT_BINARY_DIR}/rpm_changelog)
+set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm_changelog)
+set(CPACK_RPM_SPEC_INSTALL_POST /bin/true)
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_USER_FILELIST
+  "%lang(es) /usr/share/locale/es/LC_MESSAGES/kinday.mo"
+  "%lang(es) /usr/share/man/es/man1/kinday.1.gz"
+  "%license /usr/share/licenses/kinday/LICENSE")
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1
+  /usr/share/man/es /usr/share/man/es/man1 /usr/share/locale
+  /usr/share/locale/es /usr/share/locale/es/LC_MESSAGES /usr/share/licenses)
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KINDAY_MAINTAINER}
+%define _buildhost reproducible
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _build_id_links none")
 # A shared build lets dpkg-shlibdeps find what the package depends on,
-# at package time (packaging/deb_depends.cmake.in), for the architecture
+# at package time (packaging/package_config.cmake.in), for the architecture
 # of the build: this machine's, or the cross target's that
 # cmake/linux-cross.cmake names.
 if(NOT KINDAY_STATIC AND NOT WIN32)
@@ -87,8 +125,8 @@ if(NOT KINDAY_STATIC AND NOT WIN32)
   endif()
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KINDAY_DEB_ARCH})
   set(KINDAY_PACKAGED_EXE ${PROJECT_BINARY_DIR}/kinday)
-  configure_file(${PROJECT_SOURCE_DIR}/packaging/deb_depends.cmake.in
-    ${PROJECT_BINARY_DIR}/deb_depends.cmake @ONLY)
-  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/deb_depends.cmake)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/package_config.cmake.in
+    ${PROJECT_BINARY_DIR}/package_config.cmake @ONLY)
+  set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/package_config.cmake)
 endif()
 include(CPack)

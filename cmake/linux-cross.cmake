@@ -2,17 +2,17 @@
 # compilers, and runs what it builds under qemu-user. The cache variable
 # KINDAY_TARGET picks the architecture:
 #
-#   KINDAY_TARGET  compiler (Debian package)    emulator    Debian arch
-#   aarch64        g++-aarch64-linux-gnu        qemu-aarch64  arm64
-#   armhf          g++-arm-linux-gnueabihf      qemu-arm      armhf
-#   i386           g++-i686-linux-gnu           qemu-i386     i386
-#   s390x          g++-s390x-linux-gnu          qemu-s390x    s390x
+#   KINDAY_TARGET  compiler (Debian package)    emulator      Debian  RPM
+#   aarch64        g++-aarch64-linux-gnu        qemu-aarch64  arm64   aarch64
+#   armhf          g++-arm-linux-gnueabihf      qemu-arm      armhf   armv7hl
+#   i386           g++-i686-linux-gnu           qemu-i386     i386    i686
+#   s390x          g++-s390x-linux-gnu          qemu-s390x    s390x   s390x
 #
 # Every program is linked statically, so that qemu runs it with no sysroot,
 # unless KINDAY_CROSS_STATIC is OFF (the Debian packages): then qemu finds
 # the target's C library under /usr/<triple>, where the cross compiler's
 # packages put it. KINDAY_DEB_ARCH and KINDAY_DEB_MULTIARCH name the target
-# as Debian does, for the package.
+# as Debian does, and KINDAY_RPM_ARCH as RPM does, for the packages.
 set(CMAKE_SYSTEM_NAME Linux)
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KINDAY_TARGET
   KINDAY_CROSS_STATIC)
@@ -28,6 +28,7 @@ set(kinday_emulators qemu-aarch64 qemu-arm qemu-i386 qemu-s390x)
 set(kinday_deb_arches arm64 armhf i386 s390x)
 set(kinday_multiarches aarch64-linux-gnu arm-linux-gnueabihf i386-linux-gnu
   s390x-linux-gnu)
+set(kinday_rpm_arches aarch64 armv7hl i686 s390x)
 
 list(FIND kinday_targets "${KINDAY_TARGET}" kinday_index)
 if(kinday_index LESS 0)
@@ -39,6 +40,7 @@ list(GET kinday_processors ${kinday_index} CMAKE_SYSTEM_PROCESSOR)
 list(GET kinday_emulators ${kinday_index} kinday_emulator)
 list(GET kinday_deb_arches ${kinday_index} KINDAY_DEB_ARCH)
 list(GET kinday_multiarches ${kinday_index} KINDAY_DEB_MULTIARCH)
+list(GET kinday_rpm_arches ${kinday_index} KINDAY_RPM_ARCH)
 
 set(CMAKE_C_COMPILER ${kinday_triple}-gcc)
 set(CMAKE_CXX_COMPILER ${kinday_triple}-g++)

@@ -5,6 +5,8 @@
 
 #ifdef KINDAY_NLS
 #include <libintl.h>
+#include <limits.h>
+#include <unistd.h>
 
 #include <clocale>
 #endif
@@ -12,10 +14,33 @@
 #ifndef KINDAY_LOCALEDIR
 #define KINDAY_LOCALEDIR ""
 #endif
-
 namespace kinday {
 
 const char* catalogue_directory = KINDAY_LOCALEDIR;
+
+#ifdef KINDAY_NLS
+// The languages that po/ translates, each a catalogue of its own.
+constexpr const char* catalogue_languages[] = {KINDAY_LANGUAGES};
+
+const char* catalogue_directory_for(const char* configured,
+                                    const char* executable, char* out,
+                                    unsigned size) {
+  for (const char* language : catalogue_languages) {
+    const int n = std::snprintf(out, size, "%s/%s/LC_MESSAGES/kinday.mo",
+                                configured, language);
+    if (n > 0 && static_cast<unsigned>(n) < size && access(out, R_OK) == 0) {
+      return configured;
+    }
+  }
+  const char* const slash = std::strrchr(executable, '/');
+  if (slash == nullptr) {
+    return configured;
+  }
+  const int n = std::snprintf(out, size, "%.*s/../share/locale",
+                              static_cast<int>(slash - executable), executable);
+  return n > 0 && static_cast<unsigned>(n) < size ? out : configured;
+}
+#endif
 
 namespace {
 
@@ -27,7 +52,13 @@ const char* translated(const char* message) {
   // the user's locale. Nothing is written to standard output after this.
   std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
-  bindtextdomain("kinday", catalogue_directory);
+  char executable[PATH_MAX] = "";
+  const ssize_t n = readlink("/proc/self/exe", executable, sizeof executable);
+  executable[n > 0 && n < PATH_MAX ? n : 0] = '\0';
+  char directory[PATH_MAX + 32];
+  bindtextdomain("kinday",
+                 catalogue_directory_for(catalogue_directory, executable,
+                                         directory, sizeof directory));
   return dgettext("kinday", message);
 #else
   return message;

@@ -18,6 +18,20 @@ namespace kinday {
 // catalogue is installed. Tests point it at the build tree's.
 extern const char* catalogue_directory;
 
+// Returns the directory whose catalogues gettext is to read: `configured`
+// when it holds kinday.mo for one of the languages of po/, else
+// <executable's directory>/../share/locale, so that an unpacked tree
+// (bin/kinday beside share/locale) speaks its user's language wherever it
+// lies. `executable` is the program's absolute path ("" when unknown, which
+// keeps `configured`); `out` has room for `size` bytes.
+//
+//   catalogue_directory_for("/usr/local/share/locale",
+//                           "/home/ana/.local/bin/kinday", out, size);
+//     // "/home/ana/.local/bin/../share/locale", where /usr/local has none
+const char* catalogue_directory_for(const char* configured,
+                                    const char* executable, char* out,
+                                    unsigned size);
+
 // Writes "kinday: <message>\n" to standard error, the message translated;
 // an `error` other than 0 adds ": " and strerror(error) before the "\n".
 void report_error(const char* message, int error = 0);

@@ -118,5 +118,39 @@ TEST(Messages, InTheLanguageOfLcMessages) {
   }
 }
 
+TEST(Messages, CatalogueBesideTheExecutableWhereTheConfiguredHasNone) {
+  const std::string root = ::testing::TempDir() + "catalogue_test";
+  const std::string with = root + "/with";
+  const std::string without = root + "/without";
+  ASSERT_EQ(std::system(("rm -rf '" + root + "' && mkdir -p '" + with +
+                         "/es/LC_MESSAGES' '" + without + "/es/LC_MESSAGES'" +
+                         " && : > '" + with + "/es/LC_MESSAGES/kinday.mo'")
+                            .c_str()),
+            0);
+  const struct {
+    std::string configured;
+    const char* executable;
+    std::string want;
+  } cases[] = {
+      {with, "/opt/kinday/bin/kinday", with},
+      {without, "/opt/kinday/bin/kinday", "/opt/kinday/bin/../share/locale"},
+      {root + "/missing", "/k/bin/kinday", "/k/bin/../share/locale"},
+      {without, "", without},  // where the executable is unknown
+  };
+  for (const auto& c : cases) {
+    char out[4096];
+    EXPECT_EQ(catalogue_directory_for(c.configured.c_str(), c.executable, out,
+                                      sizeof out),
+              c.want)
+        << c.configured << " " << c.executable;
+  }
+  char small[8];
+  EXPECT_STREQ(
+      catalogue_directory_for(without.c_str(), "/opt/kinday/bin/kinday", small,
+                              sizeof small),
+      without.c_str())
+      << "a path that does not fit keeps the configured directory";
+}
+
 }  // namespace
 }  // namespace kinday

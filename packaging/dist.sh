@@ -8,6 +8,7 @@
 #   kinday-V-x86_64-windows.zip        kinday.exe and the same texts as
 #                                      CR LF text files
 #   kinday_V_<arch>.deb                amd64, arm64, armhf, i386, s390x
+#   kinday-V-1.<arch>.rpm              x86_64, aarch64, armv7hl, i686, s390x
 #   kinday-V.html                      the web page, when its build is set up
 #   SHA256SUMS                         one line per file, for sha256sum -c
 #
@@ -19,8 +20,11 @@
 # its executable run, natively, under qemu-user or under Wine, on the
 # README's date forms and the dates of tests/whole_reports.txt: each must
 # print the bytes of the tested x86_64 build (with CR LF on Windows). Each
-# .deb must pass lintian. Any difference fails the script, before
-# SHA256SUMS is written.
+# .deb must pass lintian; each .rpm is installed into a scratch root and
+# removed again, its Requires must be what its binary needs, and rpmlint
+# must find no error but the missing signature (a release is signed by
+# whoever publishes it). Any difference fails the script, before
+# SHA256SUMS is written. The RPMs' checks run rpm --root, so as root.
 #
 # The bytes depend on the commit and SOURCE_DATE_EPOCH alone (the commit's
 # time when it is not set), not on the directory: two runs from two
@@ -107,7 +111,7 @@ for t in "${linux_targets[@]}"; do
   mkdir "$stage/$dir"
   cp "build/$preset/kinday" "$stage/$dir/kinday"
   "$strip" --strip-all "$stage/$dir/kinday"
-  cp date/kinday.1 date/kinday.es.1 LICENSE README.md "$stage/$dir/"
+  cp date/kinday.1 date/kinday.es.1 LICENSE README.md README.es.md "$stage/$dir/"
   settle "$stage/$dir"
   chmod 755 "$stage/$dir/kinday"
   pack_tar "$dir"
@@ -121,6 +125,7 @@ cp build/windows/kinday.exe "$stage/$dir/"
 x86_64-w64-mingw32-strip --strip-all "$stage/$dir/kinday.exe"
 crlf LICENSE "$stage/$dir/LICENSE.txt"
 crlf README.md "$stage/$dir/README.txt"
+crlf README.es.md "$stage/$dir/LEEME.txt"
 manual_text date/kinday.1 "$stage/manual.txt"
 crlf "$stage/manual.txt" "$stage/$dir/kinday.txt"
 manual_text date/kinday.es.1 "$stage/manual.txt"
@@ -132,7 +137,8 @@ settle "$stage/$dir"
 for t in "${linux_targets[@]}"; do
   read -r _ _ _ _ _ arch <<<"$t"
   suffix=${arch/amd64/}
-  cp "build/package${suffix:+-$suffix}/kinday_${version}_$arch.deb" dist/
+  cp "build/package${suffix:+-$suffix}/kinday_${version}_$arch.deb" \
+    "build/package${suffix:+-$suffix}/kinday-$version-1".*.rpm dist/
 done
 if ((web)); then
   cp build/web/kinday.html "dist/kinday-$version.html"
@@ -180,6 +186,62 @@ expect_files() {
   fi
 }
 
+# What an ELF executable needs, as rpm's dependency generator names it:
+# each library ("libc.so.6()(64bit)" on a 64-bit target, "libc.so.6" on a
+# 32-bit one), each symbol version of each, and rtld(GNU_HASH).
+elf_needs() {
+  local bits="" bare=""
+  if [[ $(readelf -h "$1") == *"Class:"*ELF64* ]]; then bits="(64bit)" bare="()"; fi
+  readelf -d "$1" | sed -n "s/.*(NEEDED).*\[\(.*\)\]/\1$bare$bits/p"
+  readelf -V "$1" | awk -v bits="$bits" -v bare="$bare" '
+    /File: / { sub(/.*File: /, ""); sub(/ .*/, ""); lib = $0; print lib bare bits; next }
+    /Name: / && lib != "" { for (i = 1; i < NF; i++) if ($i == "Name:") print lib "(" $(i + 1) ")" bits }
+    /^Version definition|^$/ { lib = "" }'
+  readelf -S "$1" | grep -q '\.gnu\.hash' && echo 'rtld(GNU_HASH)'
+}
+
+# Checks RPM $1 of dist/: its Requires against its binary's needs, its
+# Provides, rpmlint, and an install into a scratch root, where its kinday
+# (run by $2, as for the .deb) prints the reference's bytes, and a removal
+# that leaves no file behind.
+check_rpm() {
+  local rpm=$1 root=$check/root-$1 got want said
+  mkdir -p "$root"
+  rpm --root "$PWD/$root" --dbpath /var/lib/rpm --initdb
+  rpm --root "$PWD/$root" --dbpath /var/lib/rpm --force-debian -i --nodeps \
+    --ignorearch "dist/$rpm"
+  local exe=$PWD/$root/usr/bin/kinday
+  want=$(elf_needs "$exe" | sort -u)
+  got=$(rpm -qp --requires "dist/$rpm" | grep -v '^rpmlib(' | sort -u)
+  if [[ $got != "$want" ]]; then
+    echo "dist.sh: $rpm requires:" $got "; its kinday needs:" $want >&2
+    failed=1
+  fi
+  got=$(rpm -qp --provides "dist/$rpm" | grep -cvx "kinday\(([a-z0-9_-]*)\)\? = $version-1") || true
+  if [[ $got != 0 ]]; then
+    echo "dist.sh: $rpm provides more than kinday $version-1" >&2
+    failed=1
+  fi
+  for f in /usr/bin/kinday /usr/share/man/man1/kinday.1.gz \
+    /usr/share/man/es/man1/kinday.1.gz /usr/share/locale/es/LC_MESSAGES/kinday.mo \
+    /usr/share/licenses/kinday/LICENSE /usr/share/doc/kinday/changelog.gz; do
+    test -f "$root$f" || { echo "dist.sh: $rpm installs no $f" >&2; failed=1; }
+  done
+  if [[ $2 == - ]]; then compare_runs "$exe" lf; else compare_runs "$2:$exe" lf; fi
+  rpm --root "$PWD/$root" --dbpath /var/lib/rpm --force-debian -e kinday
+  got=$(find "$root" -path "$root/var/lib/rpm" -prune -o -type f -print)
+  if [[ -n $got ]]; then
+    echo "dist.sh: rpm -e $rpm leaves" $got >&2
+    failed=1
+  fi
+  said=$(rpmlint "dist/$rpm" 2>&1) || true
+  if grep ': E: ' <<<"$said" | grep -qv ': E: no-signature$'; then
+    echo "dist.sh: rpmlint finds errors in $rpm:" >&2
+    failed=1
+  fi
+  grep ': [EW]: ' <<<"$said" >&2 || true
+}
+
 echo "dist.sh: checking what was packed"
 mkdir "$check/source"
 tar -C "$check/source" -xzf "dist/kinday-$version.tar.gz"
@@ -193,7 +255,7 @@ for t in "${linux_targets[@]}"; do
   dir=kinday-$version-$name-linux
   tar -C "$check" -xzf "dist/$dir.tar.gz"
   expect_files "$dir" "$dir/kinday" "$dir/kinday.1" "$dir/kinday.es.1" \
-    "$dir/LICENSE" "$dir/README.md"
+    "$dir/LICENSE" "$dir/README.md" "$dir/README.es.md"
   file "$check/$dir/kinday" | grep -q 'statically linked.*stripped\|static-pie linked.*stripped' || {
     echo "dist.sh: $dir/kinday is not static and stripped" >&2
     failed=1
@@ -215,11 +277,15 @@ for t in "${linux_targets[@]}"; do
     failed=1
   fi
   grep -v 'root privileges' <<<"$said" >&2 || true
+
+  suffix=${arch/amd64/}
+  rpm=$(cd "build/package${suffix:+-$suffix}" && echo "kinday-$version-1".*.rpm)
+  check_rpm "$rpm" "$dynamic"
 done
 dir=kinday-$version-x86_64-windows
 (cd "$check" && unzip -q "../../dist/$dir.zip")
 expect_files "$dir" "$dir/kinday.exe" "$dir/LICENSE.txt" "$dir/README.txt" \
-  "$dir/kinday.txt" "$dir/kinday.es.txt"
+  "$dir/LEEME.txt" "$dir/kinday.txt" "$dir/kinday.es.txt"
 compare_runs "$(IFS=:; echo "${wine_run[*]}"):$PWD/$check/$dir/kinday.exe" crlf
 env WINEPREFIX="$PWD/build/windows/wineprefix" wineserver -k || true  # none left behind
 if ((web)); then

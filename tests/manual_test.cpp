@@ -1,4 +1,4 @@
-// The manual pages, English (date/kinday.1) and Spanish (date/kinday.es.1),
+// The manual pages, English (man/kinday.1) and Spanish (man/kinday.es.1),
 // against the program and against each other: every report they show is
 // what kinday prints, both show the same reports and example commands, and
 // their tables of moons, tones and seals are the program's own.
@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "encoding.h"
 #include "kin_reading.h"
 #include "run_kinday.h"
 #include "vocabulary.h"
@@ -34,13 +33,6 @@ const manual PAGES[] = {
      {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
       "septiembre", "octubre", "noviembre", "diciembre"}},
 };
-
-// Returns the UTF-8 text of a Latin-1 string.
-std::string utf8(const std::string& latin1) {
-  std::string out(2 * latin1.size() + 1, '\0');
-  out.resize(latin1_to_utf8(latin1.c_str(), out.data(), out.size()));
-  return out;
-}
 
 // Returns a line of roff source as the text it shows, for the escapes the
 // pages use.
@@ -153,7 +145,7 @@ std::vector<row> moon_rows(const std::array<const char*, 12>& months) {
       row& moon = rows[static_cast<std::size_t>(r.moon)];
       if (r.day_in_moon == 0) {
         moon = {std::to_string(r.moon + 1),
-                utf8(tone_names[static_cast<std::size_t>(r.moon)]), date()};
+                utf8_of(tone_names[static_cast<std::size_t>(r.moon)]), date()};
       } else if (r.day_in_moon == 27) {
         moon[2] += " \342\200\223 " + date();
       }
@@ -165,7 +157,7 @@ std::vector<row> moon_rows(const std::array<const char*, 12>& months) {
       ++day;
     }
   }
-  rows.push_back({"-", utf8(tone_names[13]), day_out_of_time});
+  rows.push_back({"-", utf8_of(tone_names[13]), day_out_of_time});
   return rows;
 }
 
@@ -178,7 +170,7 @@ TEST(Manual, ShowsTheReportsTheProgramPrints) {
       const run_result r = run_kinday({argument});
       ASSERT_EQ(r.status, 0) << argument;
       // The page's blocks drop the space that ends the kin line.
-      std::string want = utf8(r.out);
+      std::string want = utf8_of(r.out);
       const std::string space_end = platform_lines(" \n");
       for (auto at = want.find(space_end); at != std::string::npos;
            at = want.find(space_end)) {
@@ -207,7 +199,7 @@ TEST(Manual, TablesAreTheProgramsOwn) {
 
     std::vector<row> tones;
     for (std::size_t t = 0; t < 13; ++t) {
-      tones.push_back({std::to_string(t + 1), utf8(tone_names[t])});
+      tones.push_back({std::to_string(t + 1), utf8_of(tone_names[t])});
     }
     EXPECT_EQ(table(lines, "tones"), tones) << page.file;
 
@@ -216,7 +208,7 @@ TEST(Manual, TablesAreTheProgramsOwn) {
     for (std::size_t s = 0; s < 20; ++s) {
       ASSERT_EQ(seals[s].size(), 3U) << page.file << " seal " << s + 1;
       EXPECT_EQ(seals[s][0], std::to_string(s + 1)) << page.file;
-      EXPECT_EQ(seals[s][1], utf8(seal_names[s])) << page.file;
+      EXPECT_EQ(seals[s][1], utf8_of(seal_names[s])) << page.file;
       EXPECT_EQ(seals[s][2].rfind(colour_names[s % 4], 0), 0U)
           << page.file << " seal " << s + 1 << ": " << seals[s][2];
     }

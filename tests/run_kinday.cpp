@@ -8,6 +8,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "encoding.h"
+
 #ifdef _WIN32
 #include <process.h>
 #define getpid _getpid
@@ -49,6 +51,12 @@ void add_word(std::string& command, const std::string& text) {
 std::string read_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string utf8_of(const std::string& latin1) {
+  std::string out(2 * latin1.size() + 1, '\0');
+  out.resize(latin1_to_utf8(latin1.c_str(), out.data(), out.size()));
+  return out;
 }
 
 std::string platform_path(const std::string& path) {

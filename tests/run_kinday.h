@@ -40,4 +40,8 @@ std::string platform_path(const std::string& path);
 // Returns the whole content of a file, as bytes.
 std::string read_bytes(const std::string& path);
 
+// Returns the UTF-8 text of a Latin-1 string, as a UTF-8 terminal shows a
+// report: utf8_of("Arm\363nico") is "Arm\303\263nico".
+std::string utf8_of(const std::string& latin1);
+
 }  // namespace kinday::testing
