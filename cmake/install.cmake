@@ -130,3 +130,16 @@ if(NOT KINDAY_STATIC AND NOT WIN32)
   set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/package_config.cmake)
 endif()
 include(CPack)
+
+# What packaging/dist.sh reads from each build's cache: the target's name
+# in the archives' names, the command that runs the target's programs on
+# this machine (a list, empty for this machine's own), and the
+# architectures of its packages.
+if(KINDAY_TARGET)
+  set(KINDAY_DIST_TARGET ${KINDAY_TARGET} CACHE INTERNAL "")
+else()
+  set(KINDAY_DIST_TARGET ${CMAKE_SYSTEM_PROCESSOR} CACHE INTERNAL "")
+endif()
+set(KINDAY_DIST_RUN "${CMAKE_CROSSCOMPILING_EMULATOR}" CACHE INTERNAL "")
+set(KINDAY_DIST_DEB_ARCH "${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}" CACHE INTERNAL "")
+set(KINDAY_DIST_RPM_ARCH "${CPACK_RPM_PACKAGE_ARCHITECTURE}" CACHE INTERNAL "")

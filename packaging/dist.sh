@@ -3,69 +3,91 @@
 #
 #   kinday-V.tar.gz                    the source (git archive)
 #   kinday-V-<target>-linux.tar.gz     x86_64, aarch64, armhf, i386, s390x:
-#                                      the static, stripped kinday, its
-#                                      manual pages, LICENSE and README.md
-#   kinday-V-x86_64-windows.zip        kinday.exe and the same texts as
+#                                      bin/kinday (static, stripped), its
+#                                      manual pages and catalogues under
+#                                      share/, LICENSE and both READMEs
+#   kinday-V-x86_64-windows.zip        kinday.exe, and the same texts as
 #                                      CR LF text files
 #   kinday_V_<arch>.deb                amd64, arm64, armhf, i386, s390x
 #   kinday-V-1.<arch>.rpm              x86_64, aarch64, armv7hl, i686, s390x
-#   kinday-V.html                      the web page, when its build is set up
+#   kinday-V.html                      the web page
 #   SHA256SUMS                         one line per file, for sha256sum -c
 #
 #   bash packaging/dist.sh
 #
-# V is the version of project() in CMakeLists.txt. Every target is built
-# and tested once (the test, linux-*, windows and package* workflows) and
-# packed from there; then every archive and package is unpacked again and
-# its executable run, natively, under qemu-user or under Wine, on the
-# README's date forms and the dates of tests/whole_reports.txt: each must
-# print the bytes of the tested x86_64 build (with CR LF on Windows). Each
-# .deb must pass lintian; each .rpm is installed into a scratch root and
-# removed again, its Requires must be what its binary needs, and rpmlint
-# must find no error but the missing signature (a release is signed by
-# whoever publishes it). Any difference fails the script, before
-# SHA256SUMS is written. The RPMs' checks run rpm --root, so as root.
+# A release is exactly its commit: the script refuses a work tree with
+# changes to tracked files or with untracked ones. V is the version of
+# project(), as the test build's cache holds it. Every target is built and
+# tested once (the test, windows and web workflows, and every linux-* and
+# package* workflow of CMakePresets.json) and packed from there; what
+# dist.sh needs of each target (its name, strip, emulator, package
+# architectures) it reads from that build's cache. Then every archive and
+# package is unpacked again and each file checked: each executable is
+# run, natively, under qemu-user or under Wine, on the first argument of
+# each row of tests/argument_table.txt and on the dates of
+# tests/whole_reports.txt, and must exit 0 and print the bytes of the
+# tested x86_64 build (with CR LF on Windows); each text must be the one
+# it is named for. Each .deb must pass lintian, and depend on the libc6
+# that its binary's symbol versions need; each .rpm is installed into a
+# scratch root and removed again, its Requires must be what its binary
+# needs, and rpmlint must find no error but the missing signature (a
+# release is signed by whoever publishes it). Any failure stops the
+# script before SHA256SUMS is written. The RPMs' checks run rpm --root,
+# so the script runs as root.
 #
 # The bytes depend on the commit and SOURCE_DATE_EPOCH alone (the commit's
 # time when it is not set), not on the directory: two runs from two
 # clones give the same SHA256SUMS. Writes nothing outside dist/ and build/.
-# Needs the packages of every check (README: Quick start) and zip.
+# Needs the packages of every check (README: Quick start).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-version=$(sed -n 's/^  VERSION \([0-9][0-9.]*\)$/\1/p' CMakeLists.txt)
-[[ -n $version ]] || { echo "dist.sh: no VERSION in CMakeLists.txt" >&2; exit 1; }
+if [[ -n $(git status --porcelain) ]]; then
+  echo "dist.sh: the work tree has changes; a release is exactly its commit:" >&2
+  git status --short >&2
+  echo "dist.sh: commit or stash them first" >&2
+  exit 1
+fi
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 export TZ=UTC LC_ALL=C  # zip's times and every sort
+top=$PWD
 logs=build/dist-logs
 stage=build/dist-stage
 check=build/dist-check
 rm -rf dist "$stage" "$check"
 mkdir -p dist "$logs" "$stage" "$check"
 
-# Linux targets: name in the file, preset, strip, how to run the archive's
-# static executable, how to run the package's dynamic one, Debian arch.
-linux_targets=(
-  "x86_64 test strip - - amd64"
-  "aarch64 linux-aarch64 aarch64-linux-gnu-strip qemu-aarch64 qemu-aarch64:-L:/usr/aarch64-linux-gnu arm64"
-  "armhf linux-armhf arm-linux-gnueabihf-strip qemu-arm qemu-arm:-L:/usr/arm-linux-gnueabihf armhf"
-  "i386 linux-i386 i686-linux-gnu-strip qemu-i386 qemu-i386:-L:/usr/i686-linux-gnu i386"
-  "s390x linux-s390x s390x-linux-gnu-strip qemu-s390x qemu-s390x:-L:/usr/s390x-linux-gnu s390x"
-)
-wine_run=(env WINEPREFIX="$PWD/build/windows/wineprefix" WINEDEBUG=-all
-  WINEDLLOVERRIDES=mscoree,mshtml= wine)
+# Prints the value of cache variable $2 of build directory $1.
+cached() {
+  sed -n "s/^$2:[A-Z]*=//p" "build/$1/CMakeCache.txt"
+}
 
-# Runs one workflow, its output in build/dist-logs/<preset>.log; shows the
-# end of that log when it fails.
+# Runs one workflow, its output in build/dist-logs/<preset>.log. When it
+# fails, says which workflow, which tests failed and the end of each
+# one's output, then stops.
 workflow() {
-  local log=$logs/$1.log
+  local log=$logs/$1.log failed_tests=build/$1/Testing/Temporary/LastTestsFailed.log
   echo "dist.sh: workflow $1"
-  if ! cmake --workflow --preset "$1" >"$log" 2>&1; then
-    tail -n 40 "$log" >&2
-    echo "dist.sh: workflow $1 failed; all of it is in $log" >&2
-    exit 1
+  rm -f "$failed_tests"
+  if cmake --workflow --preset "$1" >"$log" 2>&1; then
+    return
   fi
+  if [[ -s $failed_tests ]]; then
+    local name
+    while IFS=: read -r _ name; do
+      echo "dist.sh: workflow $1: test $name failed; the end of its output:" >&2
+      awk -v name="$name" '
+        index($0, " Testing: " name) && !seen { on = 1; seen = 1 }
+        on { print }
+        on && index($0, "\"" name "\" end time") { on = 0 }' \
+        "build/$1/Testing/Temporary/LastTest.log" | tail -n 40 >&2
+    done <"$failed_tests"
+  else
+    tail -n 40 "$log" >&2
+  fi
+  echo "dist.sh: workflow $1 failed; all of it is in $log" >&2
+  exit 1
 }
 
 # Sets every file and directory under $1 to the release's time and to
@@ -90,30 +112,38 @@ manual_text() {
 # Writes text file $1 to $2 with CR LF line ends.
 crlf() { sed 's/$/\r/' "$1" >"$2"; }
 
-for preset in test linux-aarch64 linux-armhf linux-i386 linux-s390x windows \
-  package package-arm64 package-armhf package-i386 package-s390x; do
+mapfile -t presets < <(cmake --workflow --list-presets |
+  sed -n 's/^  "\(\(linux-\|package\)[^"]*\)".*/\1/p')
+for preset in test windows web "${presets[@]}"; do
   workflow "$preset"
 done
-web=0
-if grep -q '"name": "web"' CMakePresets.json; then
-  web=1
-  workflow web
-fi
+version=$(cached test CMAKE_PROJECT_VERSION)
+[[ -n $version ]] || { echo "dist.sh: no CMAKE_PROJECT_VERSION in build/test" >&2; exit 1; }
+linux_builds=(test)
+package_builds=()
+for preset in "${presets[@]}"; do
+  case $preset in
+    linux-*) linux_builds+=("$preset") ;;
+    package*) package_builds+=("$preset") ;;
+  esac
+done
 
 # The source, as the commit holds it.
 git archive --format=tar --prefix="kinday-$version/" HEAD |
   gzip -9n >"dist/kinday-$version.tar.gz"
 
-# The Linux archives, from the tested builds.
-for t in "${linux_targets[@]}"; do
-  read -r name preset strip _ _ _ <<<"$t"
-  dir=kinday-$version-$name-linux
-  mkdir "$stage/$dir"
-  cp "build/$preset/kinday" "$stage/$dir/kinday"
-  "$strip" --strip-all "$stage/$dir/kinday"
-  cp date/kinday.1 date/kinday.es.1 LICENSE README.md README.es.md "$stage/$dir/"
+# The Linux archives, from the tested builds: a tree to unpack anywhere.
+for build in "${linux_builds[@]}"; do
+  dir=kinday-$version-$(cached "$build" KINDAY_DIST_TARGET)-linux
+  mkdir -p "$stage/$dir/bin" "$stage/$dir/share/man/man1" "$stage/$dir/share/man/es/man1"
+  cp "build/$build/kinday" "$stage/$dir/bin/kinday"
+  "$(cached "$build" CMAKE_STRIP)" --strip-all "$stage/$dir/bin/kinday"
+  cp man/kinday.1 "$stage/$dir/share/man/man1/"
+  cp man/kinday.es.1 "$stage/$dir/share/man/es/man1/kinday.1"
+  cp -R build/test/locale "$stage/$dir/share/"
+  cp LICENSE README.md README.es.md "$stage/$dir/"
   settle "$stage/$dir"
-  chmod 755 "$stage/$dir/kinday"
+  chmod 755 "$stage/$dir/bin/kinday"
   pack_tar "$dir"
 done
 
@@ -122,60 +152,61 @@ done
 dir=kinday-$version-x86_64-windows
 mkdir "$stage/$dir"
 cp build/windows/kinday.exe "$stage/$dir/"
-x86_64-w64-mingw32-strip --strip-all "$stage/$dir/kinday.exe"
+"$(cached windows CMAKE_STRIP)" --strip-all "$stage/$dir/kinday.exe"
 crlf LICENSE "$stage/$dir/LICENSE.txt"
 crlf README.md "$stage/$dir/README.txt"
 crlf README.es.md "$stage/$dir/LEEME.txt"
-manual_text date/kinday.1 "$stage/manual.txt"
+manual_text man/kinday.1 "$stage/manual.txt"
 crlf "$stage/manual.txt" "$stage/$dir/kinday.txt"
-manual_text date/kinday.es.1 "$stage/manual.txt"
+manual_text man/kinday.es.1 "$stage/manual.txt"
 crlf "$stage/manual.txt" "$stage/$dir/kinday.es.txt"
 settle "$stage/$dir"
-(cd "$stage" && find "$dir" -type f | sort | zip -X -D -q "../../dist/$dir.zip" -@)
+(cd "$stage" && find "$dir" -type f | sort | zip -X -D -q "$top/dist/$dir.zip" -@)
 
 # The packages, and the web page.
-for t in "${linux_targets[@]}"; do
-  read -r _ _ _ _ _ arch <<<"$t"
-  suffix=${arch/amd64/}
-  cp "build/package${suffix:+-$suffix}/kinday_${version}_$arch.deb" \
-    "build/package${suffix:+-$suffix}/kinday-$version-1".*.rpm dist/
+for build in "${package_builds[@]}"; do
+  cp "build/$build/kinday_${version}_$(cached "$build" KINDAY_DIST_DEB_ARCH).deb" \
+    "build/$build/kinday-$version-1.$(cached "$build" KINDAY_DIST_RPM_ARCH).rpm" dist/
 done
-if ((web)); then
-  cp build/web/kinday.html "dist/kinday-$version.html"
-fi
+cp build/web/kinday.html "dist/kinday-$version.html"
 
-# The checks. Every date the executables are run on: the README's forms
-# and the arguments of the whole reports.
-forms=(7-26-1995 7/26/1995 7.26.1995 "7 26 1995" 7/26/95 1/1/05 7 /26 7//1995
-  2/30/1995 2024-05-17 5/17/24 --help)
+# The checks. Every date the executables are run on: the first argument
+# of each row of the argument table, and the arguments of the whole
+# reports.
+dates=()
+while IFS= read -r argument; do
+  printf -v argument '%b' "$argument"  # its \xHH bytes
+  dates+=("$argument")
+done < <(awk -F'\t' '!/^#/ && NF >= 3 { print $3 }' tests/argument_table.txt)
 mapfile -t whole < <(sed -n 's/^\$ kinday //p' tests/whole_reports.txt)
-dates=("${forms[@]}" "${whole[@]}")
+dates+=("${whole[@]}")
 reference=build/test/kinday
-want_lf=()
-want_crlf=()
-for d in "${dates[@]}"; do
-  want_lf+=("$("$reference" "$d" | od -An -tx1)")
-  want_crlf+=("$("$reference" "$d" | sed 's/$/\r/' | od -An -tx1)")
-done
 failed=0
+mkdir "$check/want"
+for i in "${!dates[@]}"; do
+  "$reference" "${dates[i]}" >"$check/want/$i.lf"
+  sed 's/$/\r/' "$check/want/$i.lf" >"$check/want/$i.crlf"
+done
 
-# Runs an executable (a command, its words joined by ':') on every date and
-# compares its output with the reference's; $2 is crlf for Windows.
+# Runs an executable (the command in the words after $1) on every date;
+# each run must exit 0 and print the reference's bytes, with line ends
+# $1 (lf, or crlf for Windows).
 compare_runs() {
-  local -a run
-  IFS=: read -ra run <<<"$1"
-  local i got want
+  local ends=$1 i status
+  shift
   for i in "${!dates[@]}"; do
-    if [[ $2 == crlf ]]; then want=${want_crlf[i]}; else want=${want_lf[i]}; fi
-    got=$("${run[@]}" "${dates[i]}" | od -An -tx1) || true
-    if [[ $got != "$want" ]]; then
-      echo "dist.sh: ${run[*]} \"${dates[i]}\" differs from $reference" >&2
+    status=0
+    "$@" "${dates[i]}" >"$check/got" 2>"$check/said" || status=$?
+    if ((status != 0)) || ! cmp -s "$check/got" "$check/want/$i.$ends"; then
+      echo "dist.sh: $* \"${dates[i]}\" exits $status and differs from $reference:" >&2
+      head -c 400 "$check/said" >&2
       failed=1
     fi
   done
 }
 
-# Fails unless the archive's files are exactly those named.
+# Fails unless the unpacked directory $1 of the checks holds exactly the
+# files named after it.
 expect_files() {
   local archive=$1 got
   shift
@@ -184,6 +215,22 @@ expect_files() {
     echo "dist.sh: $archive holds:" $got >&2
     failed=1
   fi
+}
+
+# Fails unless file $1 holds the bytes of file $2.
+expect_same() {
+  cmp -s "$1" "$2" || { echo "dist.sh: $1 is not $2" >&2; failed=1; }
+}
+
+# Fails unless text file $1 holds the line $2, which tells which text it is.
+expect_line() {
+  grep -qxF -- "$2" "$1" || { echo "dist.sh: $1 lacks \"$2\"" >&2; failed=1; }
+}
+
+# The lowest libc6 that ELF executable $1 needs: the newest GLIBC_ version
+# among its symbols.
+glibc_needed() {
+  readelf -V "$1" | grep -o 'Name: GLIBC_[0-9.]*' | sed 's/.*GLIBC_//' | sort -V | tail -n 1
 }
 
 # What an ELF executable needs, as rpm's dependency generator names it:
@@ -200,18 +247,43 @@ elf_needs() {
   readelf -S "$1" | grep -q '\.gnu\.hash' && echo 'rtld(GNU_HASH)'
 }
 
-# Checks RPM $1 of dist/: its Requires against its binary's needs, its
+# Checks the .deb $1 of dist/ for Debian architecture $2, whose kinday
+# runs under the command in the words after $2.
+check_deb() {
+  local deb=$1 arch=$2 root=$check/$1 said
+  shift 2
+  mkdir "$root"
+  dpkg-deb -x "dist/$deb" "$root"
+  if [[ $(dpkg-deb -f "dist/$deb" Architecture) != "$arch" ]]; then
+    echo "dist.sh: $deb is not for $arch" >&2
+    failed=1
+  fi
+  local libc
+  libc=$(dpkg-deb -f "dist/$deb" Depends | grep -o 'libc6 (>= [0-9.]*)') || true
+  if [[ $libc != "libc6 (>= $(glibc_needed "$root/usr/bin/kinday"))" ]]; then
+    echo "dist.sh: $deb depends on \"$libc\"; its kinday needs GLIBC_$(glibc_needed "$root/usr/bin/kinday")" >&2
+    failed=1
+  fi
+  compare_runs lf "$@" "$top/$root/usr/bin/kinday"
+  if ! said=$(lintian --fail-on error,warning "dist/$deb" 2>&1); then
+    echo "dist.sh: lintian fails on $deb:" >&2
+    failed=1
+  fi
+  grep -v 'root privileges' <<<"$said" >&2 || true
+}
+
+# Checks the RPM $1 of dist/: its Requires against its binary's needs, its
 # Provides, rpmlint, and an install into a scratch root, where its kinday
-# (run by $2, as for the .deb) prints the reference's bytes, and a removal
-# that leaves no file behind.
+# (run under the command in the words after $1) prints the reference's
+# bytes, and a removal that leaves no file behind.
 check_rpm() {
-  local rpm=$1 root=$check/root-$1 got want said
+  local rpm=$1 root=$top/$check/root-$1 got want said
+  shift
+  local -a in_root=(rpm --root "$root" --dbpath /var/lib/rpm --force-debian)
   mkdir -p "$root"
-  rpm --root "$PWD/$root" --dbpath /var/lib/rpm --initdb
-  rpm --root "$PWD/$root" --dbpath /var/lib/rpm --force-debian -i --nodeps \
-    --ignorearch "dist/$rpm"
-  local exe=$PWD/$root/usr/bin/kinday
-  want=$(elf_needs "$exe" | sort -u)
+  "${in_root[@]}" --initdb
+  "${in_root[@]}" -i --nodeps --ignorearch "dist/$rpm"
+  want=$(elf_needs "$root/usr/bin/kinday" | sort -u)
   got=$(rpm -qp --requires "dist/$rpm" | grep -v '^rpmlib(' | sort -u)
   if [[ $got != "$want" ]]; then
     echo "dist.sh: $rpm requires:" $got "; its kinday needs:" $want >&2
@@ -222,13 +294,13 @@ check_rpm() {
     echo "dist.sh: $rpm provides more than kinday $version-1" >&2
     failed=1
   fi
-  for f in /usr/bin/kinday /usr/share/man/man1/kinday.1.gz \
-    /usr/share/man/es/man1/kinday.1.gz /usr/share/locale/es/LC_MESSAGES/kinday.mo \
-    /usr/share/licenses/kinday/LICENSE /usr/share/doc/kinday/changelog.gz; do
-    test -f "$root$f" || { echo "dist.sh: $rpm installs no $f" >&2; failed=1; }
-  done
-  if [[ $2 == - ]]; then compare_runs "$exe" lf; else compare_runs "$2:$exe" lf; fi
-  rpm --root "$PWD/$root" --dbpath /var/lib/rpm --force-debian -e kinday
+  expect_same "$root/usr/share/man/man1/kinday.1.gz" build/package/kinday.1.gz
+  expect_same "$root/usr/share/man/es/man1/kinday.1.gz" build/package/kinday.es.1.gz
+  expect_same "$root/usr/share/locale/es/LC_MESSAGES/kinday.mo" build/test/locale/es/LC_MESSAGES/kinday.mo
+  expect_same "$root/usr/share/licenses/kinday/LICENSE" LICENSE
+  expect_same "$root/usr/share/doc/kinday/changelog.gz" build/package/changelog.gz
+  compare_runs lf "$@" "$root/usr/bin/kinday"
+  "${in_root[@]}" -e kinday
   got=$(find "$root" -path "$root/var/lib/rpm" -prune -o -type f -print)
   if [[ -n $got ]]; then
     echo "dist.sh: rpm -e $rpm leaves" $got >&2
@@ -250,47 +322,63 @@ if [[ $(cd "$check/source/kinday-$version" && find . -type f | sed 's|^\./||' | 
   echo "dist.sh: the source archive does not hold the commit's files" >&2
   failed=1
 fi
-for t in "${linux_targets[@]}"; do
-  read -r name _ _ static dynamic arch <<<"$t"
-  dir=kinday-$version-$name-linux
+while IFS= read -r f; do
+  expect_same "$check/source/kinday-$version/$f" "$f"
+done < <(git ls-files)
+
+# A Spanish locale of its own, for the messages of the archive's kinday.
+mkdir "$check/locales"
+localedef -i es_ES -f UTF-8 "$check/locales/es_ES.UTF-8"
+for build in "${linux_builds[@]}"; do
+  dir=kinday-$version-$(cached "$build" KINDAY_DIST_TARGET)-linux
   tar -C "$check" -xzf "dist/$dir.tar.gz"
-  expect_files "$dir" "$dir/kinday" "$dir/kinday.1" "$dir/kinday.es.1" \
+  expect_files "$dir" "$dir/bin/kinday" "$dir/share/man/man1/kinday.1" \
+    "$dir/share/man/es/man1/kinday.1" "$dir/share/locale/es/LC_MESSAGES/kinday.mo" \
     "$dir/LICENSE" "$dir/README.md" "$dir/README.es.md"
-  file "$check/$dir/kinday" | grep -q 'statically linked.*stripped\|static-pie linked.*stripped' || {
-    echo "dist.sh: $dir/kinday is not static and stripped" >&2
+  expect_same "$check/$dir/share/man/man1/kinday.1" man/kinday.1
+  expect_same "$check/$dir/share/man/es/man1/kinday.1" man/kinday.es.1
+  expect_same "$check/$dir/share/locale/es/LC_MESSAGES/kinday.mo" build/test/locale/es/LC_MESSAGES/kinday.mo
+  expect_same "$check/$dir/LICENSE" LICENSE
+  expect_same "$check/$dir/README.md" README.md
+  expect_same "$check/$dir/README.es.md" README.es.md
+  exe=$top/$check/$dir/bin/kinday
+  file "$exe" | grep -q 'statically linked.*stripped\|static-pie linked.*stripped' || {
+    echo "dist.sh: $dir/bin/kinday is not static and stripped" >&2
     failed=1
   }
-  exe=$PWD/$check/$dir/kinday
-  if [[ $static == - ]]; then compare_runs "$exe" lf; else compare_runs "$static:$exe" lf; fi
-
-  deb=kinday_${version}_$arch.deb
-  mkdir "$check/$deb"
-  dpkg-deb -x "dist/$deb" "$check/$deb"
-  test "$(dpkg-deb -f "dist/$deb" Architecture)" = "$arch" || {
-    echo "dist.sh: $deb is not for $arch" >&2
-    failed=1
-  }
-  exe=$PWD/$check/$deb/usr/bin/kinday
-  if [[ $dynamic == - ]]; then compare_runs "$exe" lf; else compare_runs "$dynamic:$exe" lf; fi
-  if ! said=$(lintian --fail-on error,warning "dist/$deb" 2>&1); then
-    echo "dist.sh: lintian fails on $deb:" >&2
-    failed=1
+  IFS=';' read -ra run <<<"$(cached "$build" KINDAY_DIST_RUN)"
+  compare_runs lf "${run[@]}" "$exe"
+  if [[ $build == test ]]; then
+    # Unpacked anywhere, it speaks Spanish from its own catalogue.
+    said=$(LOCPATH=$top/$check/locales LANG=es_ES.UTF-8 "$exe" 2>&1 >/dev/full) || true
+    [[ $said == "kinday: error de escritura: "* ]] || {
+      echo "dist.sh: $dir/bin/kinday says, in Spanish: $said" >&2
+      failed=1
+    }
   fi
-  grep -v 'root privileges' <<<"$said" >&2 || true
-
-  suffix=${arch/amd64/}
-  rpm=$(cd "build/package${suffix:+-$suffix}" && echo "kinday-$version-1".*.rpm)
-  check_rpm "$rpm" "$dynamic"
 done
+for build in "${package_builds[@]}"; do
+  IFS=';' read -ra run <<<"$(cached "$build" KINDAY_DIST_RUN)"
+  arch=$(cached "$build" KINDAY_DIST_DEB_ARCH)
+  check_deb "kinday_${version}_$arch.deb" "$arch" "${run[@]}"
+  check_rpm "kinday-$version-1.$(cached "$build" KINDAY_DIST_RPM_ARCH).rpm" "${run[@]}"
+done
+
 dir=kinday-$version-x86_64-windows
-(cd "$check" && unzip -q "../../dist/$dir.zip")
+(cd "$check" && unzip -q "$top/dist/$dir.zip")
 expect_files "$dir" "$dir/kinday.exe" "$dir/LICENSE.txt" "$dir/README.txt" \
   "$dir/LEEME.txt" "$dir/kinday.txt" "$dir/kinday.es.txt"
-compare_runs "$(IFS=:; echo "${wine_run[*]}"):$PWD/$check/$dir/kinday.exe" crlf
-env WINEPREFIX="$PWD/build/windows/wineprefix" wineserver -k || true  # none left behind
-if ((web)); then
-  test -s "dist/kinday-$version.html" || failed=1
-fi
+expect_line "$check/$dir/README.txt" $'## Download\r'
+expect_line "$check/$dir/LEEME.txt" $'## Descargas\r'
+expect_line "$check/$dir/kinday.txt" $'READING THE REPORT\r'
+expect_line "$check/$dir/kinday.es.txt" $'LEER EL INFORME\r'
+crlf LICENSE "$check/LICENSE.crlf"
+expect_same "$check/$dir/LICENSE.txt" "$check/LICENSE.crlf"
+IFS=';' read -ra run <<<"$(cached windows KINDAY_DIST_RUN)"
+compare_runs crlf env WINEPREFIX="$top/build/windows/wineprefix" WINEDEBUG=-all \
+  WINEDLLOVERRIDES=mscoree,mshtml= "${run[@]}" "$top/$check/$dir/kinday.exe"
+env WINEPREFIX="$top/build/windows/wineprefix" wineserver -k || true  # none left behind
+expect_same "dist/kinday-$version.html" build/web/kinday.html
 if ((failed)); then
   echo "dist.sh: the checks failed; dist/ has no SHA256SUMS" >&2
   exit 1
