@@ -279,10 +279,10 @@ check_deb() {
 check_rpm() {
   local rpm=$1 root=$top/$check/root-$1 got want said
   shift
-  local -a in_root=(rpm --root "$root" --dbpath /var/lib/rpm --force-debian)
+  local -a in_root=(rpm --root "$root" --dbpath /var/lib/rpm)
   mkdir -p "$root"
   "${in_root[@]}" --initdb
-  "${in_root[@]}" -i --nodeps --ignorearch "dist/$rpm"
+  "${in_root[@]}" --force-debian -i --nodeps --ignorearch "dist/$rpm"
   want=$(elf_needs "$root/usr/bin/kinday" | sort -u)
   got=$(rpm -qp --requires "dist/$rpm" | grep -v '^rpmlib(' | sort -u)
   if [[ $got != "$want" ]]; then
@@ -300,7 +300,7 @@ check_rpm() {
   expect_same "$root/usr/share/licenses/kinday/LICENSE" LICENSE
   expect_same "$root/usr/share/doc/kinday/changelog.gz" build/package/changelog.gz
   compare_runs lf "$@" "$root/usr/bin/kinday"
-  "${in_root[@]}" -e kinday
+  "${in_root[@]}" --force-debian -e kinday
   got=$(find "$root" -path "$root/var/lib/rpm" -prune -o -type f -print)
   if [[ -n $got ]]; then
     echo "dist.sh: rpm -e $rpm leaves" $got >&2
@@ -350,7 +350,7 @@ for build in "${linux_builds[@]}"; do
   compare_runs lf "${run[@]}" "$exe"
   if [[ $build == test ]]; then
     # Unpacked anywhere, it speaks Spanish from its own catalogue.
-    said=$(LOCPATH=$top/$check/locales LANG=es_ES.UTF-8 "$exe" 2>&1 >/dev/full) || true
+    said=$(LOCPATH=$top/$check/locales LC_ALL=es_ES.UTF-8 "$exe" 2>&1 >/dev/full) || true
     [[ $said == "kinday: error de escritura: "* ]] || {
       echo "dist.sh: $dir/bin/kinday says, in Spanish: $said" >&2
       failed=1

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Gives dpkg-shlibdeps the libc symbols files of each cross target, so
+# that a cross-built .deb depends on the lowest libc6 its binary needs,
+# as a native one does ("libc6 (>= 2.34)"), and not on the version of
+# Debian's cross packages, which have shlibs files only ("libc6 (>= 2.36)").
+#
+#   sudo bash packaging/cross_symbols.sh [DEBIAN-ARCH...]
+#
+# For each architecture (by default those of cmake/linux-cross.cmake) it
+# adds the architecture to dpkg, downloads (and does not install) the
+# target's own libc6 and libgcc-s1, and installs their symbols files as
+# the system-wide overrides of the cross packages that hold the same
+# libraries: /etc/dpkg/symbols/libc6-arm64-cross.symbols.arm64, and so on
+# (dpkg-shlibdeps(1), "Symbols files").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+arches=("$@")
+if ((${#arches[@]} == 0)); then
+  read -ra arches < <(sed -n 's/^set(kinday_deb_arches \(.*\))$/\1/p' cmake/linux-cross.cmake)
+fi
+for arch in "${arches[@]}"; do
+  dpkg --add-architecture "$arch"
+done
+apt-get update -qq -o DPkg::Lock::Timeout=600
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+chmod 755 "$work"  # apt downloads as the _apt user
+mkdir -p /etc/dpkg/symbols
+for arch in "${arches[@]}"; do
+  triple=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
+  for lib in libc6:libc.so.6 libgcc-s1:libgcc_s.so.1; do
+    package=${lib%%:*}
+    # The cross package that holds the target's library, if any.
+    cross=$(dpkg -S "/usr/$triple/lib/${lib#*:}" 2>/dev/null | cut -d: -f1) || continue
+    (cd "$work" && apt-get download -qq "$package:$arch")
+    mkdir "$work/$package-$arch"
+    dpkg-deb -e "$work/${package}_"*"_$arch.deb" "$work/$package-$arch"
+    install -m 644 "$work/$package-$arch/symbols" "/etc/dpkg/symbols/$cross.symbols.$arch"
+    echo "cross_symbols.sh: $cross for $arch: the symbols of $package:$arch"
+  done
+done
+# Nothing of those architectures is installed: dpkg forgets them again.
+for arch in "${arches[@]}"; do
+  dpkg --remove-architecture "$arch"
+done
