@@ -25,7 +25,7 @@ done
 apt-get update -qq -o DPkg::Lock::Timeout=600
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-chmod 755 "$work"  # apt downloads as the _apt user
+chown _apt "$work" 2>/dev/null || chmod 777 "$work"  # apt downloads as the _apt user
 mkdir -p /etc/dpkg/symbols
 for arch in "${arches[@]}"; do
   triple=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)

@@ -190,11 +190,16 @@ done
 
 # Runs an executable (the command in the words after $1) on every date;
 # each run must exit 0 and print the reference's bytes, with line ends
-# $1 (lf, or crlf for Windows).
+# $1 (lf, or crlf for Windows). Wine hands a Windows program its command
+# line in the ANSI code page, which has no form for a lone byte above
+# 0x7F, so such dates run on Linux only.
 compare_runs() {
   local ends=$1 i status
   shift
   for i in "${!dates[@]}"; do
+    if [[ $ends == crlf && ${dates[i]} == *[$'\x80'-$'\xff']* ]]; then
+      continue
+    fi
     status=0
     "$@" "${dates[i]}" >"$check/got" 2>"$check/said" || status=$?
     if ((status != 0)) || ! cmp -s "$check/got" "$check/want/$i.$ends"; then
@@ -371,7 +376,7 @@ expect_files "$dir" "$dir/kinday.exe" "$dir/LICENSE.txt" "$dir/README.txt" \
 expect_line "$check/$dir/README.txt" $'## Download\r'
 expect_line "$check/$dir/LEEME.txt" $'## Descargas\r'
 expect_line "$check/$dir/kinday.txt" $'READING THE REPORT\r'
-expect_line "$check/$dir/kinday.es.txt" $'LEER EL INFORME\r'
+expect_line "$check/$dir/kinday.es.txt" $'C\303\223MO LEER EL INFORME\r'
 crlf LICENSE "$check/LICENSE.crlf"
 expect_same "$check/$dir/LICENSE.txt" "$check/LICENSE.crlf"
 IFS=';' read -ra run <<<"$(cached windows KINDAY_DIST_RUN)"
