@@ -106,7 +106,7 @@ pack_tar() {
 
 # Writes the manual page $1 as plain UTF-8 text of 80 columns to $2.
 manual_text() {
-  LC_ALL=C.UTF-8 MANWIDTH=80 MAN_KEEP_FORMATTING= man -l "$1" 2>/dev/null | col -bx >"$2"
+  LC_ALL=C.UTF-8 MANWIDTH=80 MAN_KEEP_FORMATTING= man -l "$1" 2>/dev/null | LC_ALL=C.UTF-8 col -bx >"$2"
 }
 
 # Writes text file $1 to $2 with CR LF line ends.
