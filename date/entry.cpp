@@ -1,6 +1,7 @@
 #include "entry.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include "messages.h"
 #include "report.h"
@@ -23,6 +24,18 @@ int run(int argc, const char* const* argv, const civil_date* today) {
   errno = 0;  // a write that fails from here on leaves its own reason
   print_reading(encoding);
   return flush_stdout();
+}
+
+int close_stdout(int status) {
+  if (status != 0) {
+    return status;  // the reason is already said
+  }
+  errno = 0;
+  if (std::fclose(stdout) == 0) {
+    return 0;
+  }
+  report_error("write error", errno);
+  return 1;
 }
 
 }  // namespace kinday

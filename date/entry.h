@@ -28,4 +28,13 @@ int run_at(int argc, const char* const* argv, std::time_t now);
 // read) and returns its exit status.
 int run(int argc, const char* const* argv, const civil_date* today);
 
+// Closes standard output, the program's last use of it, and returns the
+// exit status: `status` itself when it is not 0 or the close succeeds, else
+// 1 after "kinday: write error: <reason>" on standard error. Some file
+// systems (NFS, FUSE) tell a failed write only at the close. A closed
+// standard error leaves the message unsaid; the status is 1 all the same.
+//
+//   return kinday::close_stdout(kinday::run_at(argc, argv, now));
+int close_stdout(int status);
+
 }  // namespace kinday

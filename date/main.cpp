@@ -5,5 +5,5 @@
 #include "entry.h"
 
 int main(int argc, char** argv) {
-  return kinday::run_at(argc, argv, std::time(nullptr));
+  return kinday::close_stdout(kinday::run_at(argc, argv, std::time(nullptr)));
 }
