@@ -20,6 +20,12 @@ const profile = fs.mkdtempSync(path.join(path.dirname(path.resolve(page)), "chro
 const flags = [
   "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
   "--disable-component-update", "--disable-sync", "--disable-quic",
+  // No request leaves the test: every host name resolves to nothing, and
+  // the services that Chromium calls on its own stay off.
+  "--host-resolver-rules=MAP * ~NOTFOUND", "--no-default-browser-check",
+  "--disable-domain-reliability", "--disable-client-side-phishing-detection",
+  "--disable-features=OptimizationHints,MediaRouter,Translate,AutofillServerCommunication",
+  "--metrics-recording-only", "--no-pings",
   `--user-data-dir=${profile}`,
 ];
 if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
