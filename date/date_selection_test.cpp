@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "argv.h"
 #include "time_zone.h"
 
 namespace kinday {
@@ -26,11 +27,7 @@ std::string show(const civil_date& d) {
 // selection fails.
 civil_date select(const std::vector<std::string>& args,
                   const civil_date* today) {
-  std::vector<const char*> argv{"kinday"};
-  for (const std::string& a : args) {
-    argv.push_back(a.c_str());
-  }
-  argv.push_back(nullptr);
+  const std::vector<const char*> argv = testing::program_argv(args);
   if (!select_date(static_cast<int>(argv.size() - 1), argv.data(), today)) {
     return civil_date{};
   }

@@ -3,24 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "capture.h"
 
 namespace kinday {
 namespace {
 
-struct outcome {
-  int status;
-  std::string out, err;
-};
+using testing::outcome;
 
 // Runs the program with the clock failed and the given first argument.
 outcome run_without_clock(const char* argument) {
-  const char* argv[] = {"kinday", argument, nullptr};
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  const int status = run(argument != nullptr ? 2 : 1, argv, nullptr);
-  std::string out = testing::internal::GetCapturedStdout();
-  std::string err = testing::internal::GetCapturedStderr();
-  return {status, out, err};
+  std::vector<std::string> args;
+  if (argument != nullptr) {
+    args.emplace_back(argument);
+  }
+  return testing::run_captured(args, [](int argc, const char** argv) {
+    return run(argc, argv, nullptr);
+  });
 }
 
 TEST(Run, ClockFailureWithoutAFullDateFails) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "capture.h"
 #include "entry.h"
 #include "run_kinday.h"
 #include "time_zone.h"
@@ -26,26 +27,14 @@ constexpr std::time_t YEAR_32767 = 971890920000;  // 31 December 32767
 constexpr std::time_t YEAR_32768 = 971891006400;  // 1 January 32768
 constexpr std::time_t YEAR_33658 = 1'000'000'000'000;
 
-struct outcome {
-  int status;
-  std::string out, err;
-};
-
 // Returns what the program does for the arguments, through `start`, which
-// calls run() or run_at() with argc and argv.
+// calls run() or run_at(), with its output in the platform's line ends,
+// as a run of the built kinday gives them.
 template <typename Start>
 outcome run_through(const std::vector<std::string>& args, Start start) {
-  std::vector<const char*> argv{"kinday"};
-  for (const std::string& a : args) {
-    argv.push_back(a.c_str());
-  }
-  argv.push_back(nullptr);
-  ::testing::internal::CaptureStdout();
-  ::testing::internal::CaptureStderr();
-  const int status = start(static_cast<int>(argv.size() - 1), argv.data());
-  std::string out = platform_lines(::testing::internal::GetCapturedStdout());
-  std::string err = ::testing::internal::GetCapturedStderr();
-  return {status, out, err};
+  outcome got = run_captured(args, start);
+  got.out = platform_lines(got.out);
+  return got;
 }
 
 // Returns the name of a row of arguments.

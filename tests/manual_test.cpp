@@ -92,7 +92,7 @@ std::vector<std::string> example_commands(
   for (const std::string& line : lines) {
     if (line == ".nf" || line == ".fi") {
       in_block = line == ".nf";
-    } else if (in_block && line.find(".B ") == 0 &&
+    } else if (in_block && line.starts_with(".B ") &&
                line.find("kinday") != std::string::npos) {
       found.push_back(shown(line.substr(3)));
     }

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -14,6 +15,14 @@ extern char** environ;
 
 namespace kinday::testing {
 namespace {
+
+// Returns a NUL-ended vector of pointers to the strings, for execve.
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+  std::vector<char*> out(strings.size() + 1, nullptr);
+  std::transform(strings.begin(), strings.end(), out.begin(),
+                 [](std::string& s) { return s.data(); });
+  return out;
+}
 
 // Returns whether an environment setting NAME=value names the locale.
 bool is_locale_setting(const char* setting) {
@@ -72,11 +81,7 @@ run_result run_kinday_on(output_kind kind, const std::vector<std::string>& args,
 
   std::vector<std::string> words = kinday_command();
   words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) {
-    argv.push_back(w.data());
-  }
-  argv.push_back(nullptr);
+  std::vector<char*> argv = pointers(words);
   std::vector<std::string> settings;
   for (char** e = environ; *e != nullptr; ++e) {
     if (!is_locale_setting(*e)) {
@@ -85,11 +90,7 @@ run_result run_kinday_on(output_kind kind, const std::vector<std::string>& args,
   }
   settings.insert(settings.end(), locale_settings.begin(),
                   locale_settings.end());
-  std::vector<char*> envp;
-  for (std::string& s : settings) {
-    envp.push_back(s.data());
-  }
-  envp.push_back(nullptr);
+  std::vector<char*> envp = pointers(settings);
 
   const pid_t child = fork();
   require(child >= 0, "fork");
