@@ -5,9 +5,10 @@
 
 #ifdef KINDAY_NLS
 #include <libintl.h>
-#include <limits.h>
 #include <unistd.h>
 
+#include <array>
+#include <climits>
 #include <clocale>
 #endif
 
@@ -20,7 +21,7 @@ const char* catalogue_directory = KINDAY_LOCALEDIR;
 
 #ifdef KINDAY_NLS
 // The languages that po/ translates, each a catalogue of its own.
-constexpr const char* catalogue_languages[] = {KINDAY_LANGUAGES};
+constexpr std::array catalogue_languages{KINDAY_LANGUAGES};
 
 const char* catalogue_directory_for(const char* configured,
                                     const char* executable, char* out,
@@ -52,13 +53,14 @@ const char* translated(const char* message) {
   // the user's locale. Nothing is written to standard output after this.
   std::setlocale(LC_MESSAGES, "");
   std::setlocale(LC_CTYPE, "");
-  char executable[PATH_MAX] = "";
-  const ssize_t n = readlink("/proc/self/exe", executable, sizeof executable);
-  executable[n > 0 && n < PATH_MAX ? n : 0] = '\0';
-  char directory[PATH_MAX + 32];
+  std::array<char, PATH_MAX> executable{};
+  const ssize_t n =
+      readlink("/proc/self/exe", executable.data(), executable.size() - 1);
+  executable[n > 0 ? static_cast<std::size_t>(n) : 0] = '\0';
+  std::array<char, PATH_MAX + 32> directory{};
   bindtextdomain("kinday",
-                 catalogue_directory_for(catalogue_directory, executable,
-                                         directory, sizeof directory));
+                 catalogue_directory_for(catalogue_directory, executable.data(),
+                                         directory.data(), directory.size()));
   return dgettext("kinday", message);
 #else
   return message;

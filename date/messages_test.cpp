@@ -14,8 +14,6 @@
 #include "entry.h"
 #include "test_locale.h"
 
-extern char** environ;
-
 namespace kinday {
 namespace {
 

@@ -55,9 +55,10 @@ bool consistent(const kin_reading& r, int m, int d) {
   const bool agree = r.seal == r.kin % 20 && r.tone == r.kin % 13 &&
                      r.colour == r.seal % 4 &&
                      r.guide == (r.seal + guide_offset(r.tone)) % 20;
-  const bool flags = r.portal == is_portal(r.kin) &&
-                     r.central_column == (r.kin >= 120 && r.kin <= 139) &&
-                     !(r.portal == 1 && r.central_column == 1);
+  const bool flags =
+      r.portal == is_portal(r.kin) &&
+      r.central_column == (r.kin >= 120 && r.kin <= 139 ? 1 : 0) &&
+      !(r.portal == 1 && r.central_column == 1);
   const bool out_of_time = (r.moon == 13) == (m == 7 && d == 25) &&
                            (r.moon < 13 || r.day_in_moon == 0);
   return in_range && agree && flags && out_of_time;
@@ -74,7 +75,7 @@ TEST(ComputeReadingEveryDate, HoldsItsProperties) {
   property next_day{"one kin and one moon day after the previous date"};
 
   // The readings of the last 52 years, by year % 52, month and day.
-  std::vector<kin_reading> earlier(52 * 12 * 31);
+  std::vector<kin_reading> earlier(std::size_t{52} * 12 * 31);
   kin_reading previous{};
   for (int y = 1; y <= YEAR_LAST; ++y) {
     for (std::int16_t m = 1; m <= 12; ++m) {

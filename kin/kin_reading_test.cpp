@@ -90,7 +90,7 @@ TEST(DayOfYear, SpansTheYear) {
 TEST(Portals, FiftyTwoSymmetricOutsideTheColumn) {
   int count = 0;
   for (std::int16_t k = 0; k < 260; ++k) {
-    const std::int16_t mirror = static_cast<std::int16_t>(259 - k);
+    const auto mirror = static_cast<std::int16_t>(259 - k);
     EXPECT_EQ(is_portal(k), is_portal(mirror)) << k;
     if (is_portal(k) == 1) {
       ++count;

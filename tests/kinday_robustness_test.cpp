@@ -28,7 +28,7 @@ std::string succeeds(const std::vector<std::string>& args,
 // characters at most.
 constexpr std::size_t LONG_ARGUMENT = 7000;
 #else
-constexpr std::size_t LONG_ARGUMENT = 100 * 1000;
+constexpr std::size_t LONG_ARGUMENT = 100000;
 #endif
 
 // Returns whether the shell that runs the tests passes byte on unchanged.
