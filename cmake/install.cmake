@@ -1,6 +1,6 @@
 # Installation, the Debian package and the RPM. Under the prefix:
 #   bin/kinday                          stripped with cmake --install --strip
-#   share/man/man1/kinday.1.gz          man/kinday.1, gzip -9n
+#   share/man/man1/kinday.1.gz          man/kinday.1 with the version, gzip -9n
 #   share/man/es/man1/kinday.1.gz       man/kinday.es.1, the Spanish page
 #   share/locale/es/LC_MESSAGES/kinday.mo   the Spanish messages (po/)
 #   share/doc/kinday/copyright          LICENSE, in Debian's copyright format
@@ -22,12 +22,35 @@ if(NOT WIN32)
       COMMENT "Compressing ${source}"
       VERBATIM)
   endfunction()
+  # The manual pages as shipped, in build/man/: the source's footer names
+  # the program, and the build adds the version of project().
+  foreach(page kinday.1 kinday.es.1)
+    file(READ ${PROJECT_SOURCE_DIR}/man/${page} text)
+    string(REGEX REPLACE "(\n\\.TH [^\n]*\"kinday)\"" "\\1 ${PROJECT_VERSION}\""
+      text "${text}")
+    set(shipped ${PROJECT_BINARY_DIR}/man/${page})
+    set(before "")
+    if(EXISTS ${shipped})
+      file(READ ${shipped} before)
+    endif()
+    if(NOT before STREQUAL text)
+      file(WRITE ${shipped} "${text}")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+      ${PROJECT_SOURCE_DIR}/man/${page})
+  endforeach()
   set(man_page ${PROJECT_BINARY_DIR}/kinday.1.gz)
   set(man_page_es ${PROJECT_BINARY_DIR}/kinday.es.1.gz)
   set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
-  kinday_gzip(${PROJECT_SOURCE_DIR}/man/kinday.1 ${man_page})
-  kinday_gzip(${PROJECT_SOURCE_DIR}/man/kinday.es.1 ${man_page_es})
+  kinday_gzip(${PROJECT_BINARY_DIR}/man/kinday.1 ${man_page})
+  kinday_gzip(${PROJECT_BINARY_DIR}/man/kinday.es.1 ${man_page_es})
   kinday_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${changelog})
+  # The changelog's newest entry is the version being built.
+  file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog newest LIMIT_COUNT 1)
+  if(NOT newest MATCHES "^kinday \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "packaging/changelog begins \"${newest}\": its first "
+      "entry must be that of kinday (${PROJECT_VERSION}), the version of project()")
+  endif()
   add_custom_target(kinday_docs ALL DEPENDS ${man_page} ${man_page_es}
     ${changelog})
 

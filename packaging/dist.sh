@@ -138,8 +138,8 @@ for build in "${linux_builds[@]}"; do
   mkdir -p "$stage/$dir/bin" "$stage/$dir/share/man/man1" "$stage/$dir/share/man/es/man1"
   cp "build/$build/kinday" "$stage/$dir/bin/kinday"
   "$(cached "$build" CMAKE_STRIP)" --strip-all "$stage/$dir/bin/kinday"
-  cp man/kinday.1 "$stage/$dir/share/man/man1/"
-  cp man/kinday.es.1 "$stage/$dir/share/man/es/man1/kinday.1"
+  cp build/test/man/kinday.1 "$stage/$dir/share/man/man1/"
+  cp build/test/man/kinday.es.1 "$stage/$dir/share/man/es/man1/kinday.1"
   cp -R build/test/locale "$stage/$dir/share/"
   cp LICENSE README.md README.es.md "$stage/$dir/"
   settle "$stage/$dir"
@@ -156,9 +156,9 @@ cp build/windows/kinday.exe "$stage/$dir/"
 crlf LICENSE "$stage/$dir/LICENSE.txt"
 crlf README.md "$stage/$dir/README.txt"
 crlf README.es.md "$stage/$dir/LEEME.txt"
-manual_text man/kinday.1 "$stage/manual.txt"
+manual_text build/test/man/kinday.1 "$stage/manual.txt"
 crlf "$stage/manual.txt" "$stage/$dir/kinday.txt"
-manual_text man/kinday.es.1 "$stage/manual.txt"
+manual_text build/test/man/kinday.es.1 "$stage/manual.txt"
 crlf "$stage/manual.txt" "$stage/$dir/kinday.es.txt"
 settle "$stage/$dir"
 (cd "$stage" && find "$dir" -type f | sort | zip -X -D -q "$top/dist/$dir.zip" -@)
@@ -340,8 +340,8 @@ for build in "${linux_builds[@]}"; do
   expect_files "$dir" "$dir/bin/kinday" "$dir/share/man/man1/kinday.1" \
     "$dir/share/man/es/man1/kinday.1" "$dir/share/locale/es/LC_MESSAGES/kinday.mo" \
     "$dir/LICENSE" "$dir/README.md" "$dir/README.es.md"
-  expect_same "$check/$dir/share/man/man1/kinday.1" man/kinday.1
-  expect_same "$check/$dir/share/man/es/man1/kinday.1" man/kinday.es.1
+  expect_same "$check/$dir/share/man/man1/kinday.1" build/test/man/kinday.1
+  expect_same "$check/$dir/share/man/es/man1/kinday.1" build/test/man/kinday.es.1
   expect_same "$check/$dir/share/locale/es/LC_MESSAGES/kinday.mo" build/test/locale/es/LC_MESSAGES/kinday.mo
   expect_same "$check/$dir/LICENSE" LICENSE
   expect_same "$check/$dir/README.md" README.md
