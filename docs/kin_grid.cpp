@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "kin_cycle.h"
+#include "palette.h"
 #include "vocabulary.h"
 
 namespace {
@@ -26,15 +27,9 @@ constexpr int LEGEND = 132;  // room for the legend below the grid
 constexpr int WIDTH = LEFT + COLUMNS * CELL_W + 10;
 constexpr int HEIGHT = TOP + ROWS * CELL_H + LEGEND;
 
-// Fill of each seal colour's mark: red, white, blue, yellow.
-constexpr std::array<const char*, 4> COLOUR_FILLS{"#c0392b", "#ffffff",
-                                                  "#2e6fb7", "#f1c40f"};
 // What each colour is called, in English and as the report prints it.
 constexpr std::array<const char*, 4> COLOUR_WORDS{"red", "white", "blue",
                                                   "yellow"};
-constexpr const char* PORTAL_FILL = "#2b2b2b";
-constexpr const char* COLUMN_FILL = "#d8e8d0";
-constexpr const char* PLAIN_FILL = "#ffffff";
 
 }  // namespace
 
@@ -65,17 +60,17 @@ int main() {
     std::printf(
         "<rect x=\"6\" y=\"%d\" width=\"12\" height=\"12\" fill=\"%s\" "
         "stroke=\"#555555\"/><text x=\"24\" y=\"%d\">%d %s</text>\n",
-        y + 9, COLOUR_FILLS[seal % 4], y + 19, s + 1, kinday::seal_names[seal]);
+        y + 9, kinday::colour_fills[seal % 4], y + 19, s + 1, kinday::seal_names[seal]);
   }
   for (int k = 0; k < 260; ++k) {
     const kinday::kin_reading& r = by_kin[static_cast<std::size_t>(k)];
     const int x = LEFT + (k / ROWS) * CELL_W;
     const int y = TOP + r.seal * CELL_H;
-    const char* fill = PLAIN_FILL;
+    const char* fill = kinday::PLAIN_FILL;
     if (r.portal == 1) {
-      fill = PORTAL_FILL;
+      fill = kinday::PORTAL_FILL;
     } else if (r.central_column == 1) {
-      fill = COLUMN_FILL;
+      fill = kinday::CENTRAL_COLUMN_FILL;
     }
     const char* ink = r.portal == 1 ? "#ffffff" : "#000000";
     std::printf(
@@ -98,7 +93,7 @@ int main() {
     std::printf(
         "<rect x=\"%d\" y=\"%d\" width=\"12\" height=\"12\" fill=\"%s\" "
         "stroke=\"#555555\"/><text x=\"%d\" y=\"%d\">%s (%s)</text>\n",
-        x, line - 10, COLOUR_FILLS[c], x + 18, line, COLOUR_WORDS[c],
+        x, line - 10, kinday::colour_fills[c], x + 18, line, COLOUR_WORDS[c],
         kinday::colour_names[c]);
   }
   line += 24;
@@ -108,19 +103,19 @@ int main() {
       "148</text><text x=\"%d\" y=\"%d\" text-anchor=\"end\" "
       "font-size=\"9\">5</text><text x=\"%d\" y=\"%d\">each cell: the kin "
       "number, and small, its tone (1 to 13): kin 148 has tone 5</text>\n",
-      line - 16, CELL_W, CELL_H, PLAIN_FILL, 6 + CELL_W / 2 - 4, line - 1,
+      line - 16, CELL_W, CELL_H, kinday::PLAIN_FILL, 6 + CELL_W / 2 - 4, line - 1,
       6 + CELL_W - 3, line + CELL_H - 19, 6 + CELL_W + 10, line);
   line += 30;
   std::printf(
       "<rect x=\"6\" y=\"%d\" width=\"16\" height=\"16\" fill=\"%s\"/>"
       "<text x=\"28\" y=\"%d\">dark: activation portal (52 kin, mark *)"
       "</text>\n",
-      line - 12, PORTAL_FILL, line);
+      line - 12, kinday::PORTAL_FILL, line);
   std::printf(
       "<rect x=\"%d\" y=\"%d\" width=\"16\" height=\"16\" fill=\"%s\" "
       "stroke=\"#999999\"/><text x=\"%d\" y=\"%d\">light: central column "
       "(kin 121 to 140, mark C)</text>\n",
-      330, line - 12, COLUMN_FILL, 352, line);
+      330, line - 12, kinday::CENTRAL_COLUMN_FILL, 352, line);
   std::printf("</svg>\n");
   return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
 }

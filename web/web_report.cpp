@@ -6,6 +6,7 @@
 
 #include "date_selection.h"
 #include "kin_cycle.h"
+#include "palette.h"
 #include "report.h"
 #include "vocabulary.h"
 
@@ -54,5 +55,15 @@ int kinday_web_kin_cell(int kin) {
 
 const char* kinday_web_seal_name(int seal) {
   return kinday::seal_names[static_cast<std::size_t>(seal)];
+}
+
+const char* kinday_web_fill(int which) {
+  if (which == 4) {
+    return kinday::PORTAL_FILL;
+  }
+  if (which == 5) {
+    return kinday::CENTRAL_COLUMN_FILL;
+  }
+  return kinday::colour_fills[static_cast<std::size_t>(which & 3)];
 }
 }

@@ -36,4 +36,8 @@ int kinday_web_kin_cell(int kin);
 
 // Returns the name of seal 0..19, NUL-terminated Latin-1.
 const char* kinday_web_seal_name(int seal);
+
+// Returns a fill of palette.h as "#rrggbb": 0..3 the seal colours, 4 the
+// activation portals', 5 the central column's.
+const char* kinday_web_fill(int which);
 }
