@@ -1,4 +1,5 @@
-// Runs the built kinday and compares whole reports, byte for byte.
+// Runs the built kinday and compares whole reports, byte for byte, with
+// tests/whole_reports.txt, the one place that holds them.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -11,74 +12,6 @@
 namespace kinday::testing {
 namespace {
 
-struct report_case {
-  const char* argument;
-  const char* report;  // with "\n" line ends
-};
-
-const report_case REPORTS[] = {
-    {"7-26-1995",  // the start of the thirteen-moon year
-     "26 julio 1995\n"
-     "\n"
-     "Hechicero Electrico Blanco\n"
-     "1 Magnetico, Kin : 94 \n"
-     "\n"
-     "Yo activo para encantar,\n"
-     "Vinculando receptividad.\n"
-     "Sello el rendimiento de la eternidad\n"
-     "Con el tono electrico del servicio.\n"
-     "Estoy guiado por el poder de la interminabilidad.\n"
-     "\n"},
-    {"7-25-1995",  // the day out of time, a portal
-     "25 julio 1995\n"
-     "\n"
-     "Caminante de Cielos Lunar Rojo\n"
-     "Un dia fuera del tiempo, Kin : 93 *\n"
-     "\n"
-     "Yo polarizo para explorar,\n"
-     "Estabilizando despertamiento.\n"
-     "Sello el rendimiento del espacio\n"
-     "Con el tono lunar del desaf\355o.\n"
-     "Estoy guiado por el poder de la fuerza de vida.\n"
-     "Soy un Portal de Activacion Galactico.\n"},
-    {"1-1-1995",  // a portal
-     "1 enero 1995\n"
-     "\n"
-     "Estrella Arm\363nico Amarillo\n"
-     "20 R\355tmico, Kin : 148 *\n"
-     "\n"
-     "Yo autorizo para embellezar,\n"
-     "Ordenando arte.\n"
-     "Sello el proveer de la elegancia\n"
-     "Con el tono arm\363nico del resplandor.\n"
-     "Estoy guiado por el poder de la intelligencia.\n"
-     "Soy un Portal de Activacion Galactico.\n"},
-    {"8-22-1995",  // the central column
-     "22 augosto 1995\n"
-     "\n"
-     "Dragon Auto-Existente Rojo\n"
-     "28 Magnetico, Kin : 121 C\n"
-     "\n"
-     "Yo defino para nutrir,\n"
-     "Mediendo ser.\n"
-     "Sello la entrada del nacimiento\n"
-     "Con el tono auto-existente de la forma.\n"
-     "Estoy guiado por el poder de la navigaci\363n.\n"
-     "\n"},
-    {"7-29-1995",  // a guide that is its own seal
-     "29 julio 1995\n"
-     "\n"
-     "Tierra R\355tmico Rojo\n"
-     "4 Magnetico, Kin : 97 \n"
-     "\n"
-     "Yo organizo para desarrollar,\n"
-     "Balanceando sincronizaci\363n.\n"
-     "Sello la matriz de la navigaci\363n\n"
-     "Con el tono r\355tmico de la igualdad.\n"
-     "Estoy guiado por mi propio poder al doble.\n"
-     "\n"},
-};
-
 // Returns the output of a successful run, failing the test otherwise.
 std::string report_of(const std::vector<std::string>& args) {
   const run_result r = run_kinday(args);
@@ -90,12 +23,6 @@ std::string report_of(const std::vector<std::string>& args) {
 // Returns the report without its first (Gregorian) line.
 std::string reading_part(const std::string& report) {
   return report.substr(report.find('\n') + 1);
-}
-
-TEST(Report, WholeReportsAreExact) {
-  for (const report_case& c : REPORTS) {
-    EXPECT_EQ(report_of({c.argument}), platform_lines(c.report)) << c.argument;
-  }
 }
 
 // Returns the cases of a file of whole reports: each starts with a line
