@@ -118,5 +118,27 @@ TEST(LocalDate, TurnsATimeIntoItsDate) {
   }
 }
 
+#ifndef _WIN32
+TEST(LocalDate, IsTheDateOfTheLocalTimeZone) {
+  // Hours at which the zones far from UTC are on another day than UTC.
+  const struct {
+    const char* tz;
+    std::time_t now;
+    civil_date want;
+  } cases[] = {
+      {"Pacific/Kiritimati", 1715947200, {5, 18, 2024}},  // 17 May, 12:00 UTC
+      {"Pacific/Pago_Pago", 1715922000, {5, 16, 2024}},   // 17 May, 05:00 UTC
+      {"UTC0", 1715947200, {5, 17, 2024}},
+  };
+  for (const auto& c : cases) {
+    testing::use_time_zone(c.tz);
+    civil_date today{};
+    EXPECT_TRUE(local_date(c.now, today)) << c.tz;
+    EXPECT_EQ(show(today), show(c.want)) << c.tz;
+  }
+  testing::use_utc();
+}
+#endif
+
 }  // namespace
 }  // namespace kinday

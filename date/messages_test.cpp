@@ -18,8 +18,9 @@ namespace kinday {
 namespace {
 
 enum class failure {
-  clock,  // the clock gives no date and there is no argument
-  write,  // standard output is /dev/full
+  clock,   // the clock gives no date and there is no argument
+  write,   // standard output is /dev/full
+  closed,  // standard output is a closed descriptor
 };
 
 struct told {
@@ -54,8 +55,11 @@ told run_failing(failure what, const std::vector<std::string>& settings) {
     }
     catalogue_directory = KINDAY_BUILD_LOCALEDIR;
     dup2(err[1], STDERR_FILENO);
-    const int full = open("/dev/full", O_WRONLY);
-    dup2(full, STDOUT_FILENO);
+    if (what == failure::closed) {
+      close(STDOUT_FILENO);
+    } else {
+      dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+    }
     const civil_date today{7, 26, 1995};
     const char* argv[] = {"kinday", nullptr};
     _exit(run(1, argv, what == failure::clock ? nullptr : &today));
@@ -84,16 +88,31 @@ TEST(Messages, InTheLanguageOfLcMessages) {
   const std::string clock_en =
       "kinday: cannot read today's date from the system clock\n";
   const struct {
+    failure what;
+    const char* reason_en;
+    const char* reason_es;        // UTF-8, as es_ES.UTF-8 writes it
+    const char* reason_es_ascii;  // as a C LC_CTYPE writes it
+  } write_failures[] = {
+      {failure::write, "No space left on device",
+       "No queda espacio en el dispositivo",
+       "No queda espacio en el dispositivo"},
+      {failure::closed, "Bad file descriptor",
+       "Descriptor de fichero err\303\263neo", "Descriptor de fichero err?neo"},
+  };
+  const bool libc_speaks_spanish =
+      access("/usr/share/locale/es/LC_MESSAGES/libc.mo", R_OK) == 0;
+  const struct {
     std::vector<std::string> settings;
     bool spanish;
+    bool utf8;  // whether LC_CTYPE is UTF-8, so that "\303\263" can show
   } cases[] = {
-      {{"LANG=es_ES.UTF-8"}, true},
-      {{"LC_MESSAGES=es_ES.UTF-8"}, true},
-      {{"LANG=C", "LC_ALL=es_ES.UTF-8"}, true},
-      {{"LANG=es_ES.UTF-8", "LC_ALL=C"}, false},
-      {{"LANG=es_ES.UTF-8", "LC_MESSAGES=C"}, false},
-      {{"LANG=C"}, false},
-      {{}, false},
+      {{"LANG=es_ES.UTF-8"}, true, true},
+      {{"LC_MESSAGES=es_ES.UTF-8"}, true, false},  // "err?neo", in ASCII
+      {{"LANG=C", "LC_ALL=es_ES.UTF-8"}, true, true},
+      {{"LANG=es_ES.UTF-8", "LC_ALL=C"}, false, false},
+      {{"LANG=es_ES.UTF-8", "LC_MESSAGES=C"}, false, true},
+      {{"LANG=C"}, false, false},
+      {{}, false, false},
   };
   for (const auto& c : cases) {
     std::vector<std::string> settings = c.settings;
@@ -106,13 +125,25 @@ TEST(Messages, InTheLanguageOfLcMessages) {
     EXPECT_EQ(clock.status, 1) << shown;
     EXPECT_EQ(clock.err, c.spanish ? clock_es : clock_en) << shown;
 
-    const told write = run_failing(failure::write, settings);
-    EXPECT_EQ(write.status, 1) << shown;
-    const std::string prefix =
-        c.spanish ? "kinday: error de escritura: " : "kinday: write error: ";
-    EXPECT_EQ(write.err.rfind(prefix, 0), 0U) << shown << write.err;
-    EXPECT_GT(write.err.size(), prefix.size() + 1) << shown << write.err;
-    EXPECT_EQ(write.err.back(), '\n') << shown;
+    // The whole line, the C library's reason too: in the user's language,
+    // with its letters, once the locale is set (where libc-l10n has the
+    // C library's own Spanish).
+    const bool reasons = !c.spanish || libc_speaks_spanish;
+    for (const auto& [what, reason_en, reason_es, reason_es_ascii] :
+         write_failures) {
+      const told write = run_failing(what, settings);
+      EXPECT_EQ(write.status, 1) << shown;
+      const std::string prefix =
+          c.spanish ? "kinday: error de escritura: " : "kinday: write error: ";
+      if (reasons) {
+        const char* reason = !c.spanish ? reason_en
+                             : c.utf8   ? reason_es
+                                        : reason_es_ascii;
+        EXPECT_EQ(write.err, prefix + reason + "\n") << shown;
+      } else {
+        EXPECT_EQ(write.err.rfind(prefix, 0), 0U) << shown << write.err;
+      }
+    }
   }
 }
 

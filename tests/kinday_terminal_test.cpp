@@ -48,6 +48,8 @@ TEST(Terminal, WritesUtf8WhereTheLocaleNameSaysSo) {
       {output_kind::terminal, {"LANG=C", "LC_ALL=C.UTF-8"}, true},
       {output_kind::terminal, {"LANG=C", "LC_CTYPE=es_ES.UTF-8"}, true},
       {output_kind::terminal, {"LC_ALL=", "LANG=en_US.UTF-8"}, true},
+      {output_kind::terminal, {"LC_ALL=C.UTF-8", "LC_CTYPE=C"}, true},
+      {output_kind::terminal, {"LC_ALL=C", "LC_CTYPE=C.UTF-8"}, false},
       {output_kind::terminal, {"LANG=C.UTF-8", "LC_ALL=C"}, false},
       {output_kind::terminal, {"LANG=C.UTF-8", "LC_CTYPE=POSIX"}, false},
       {output_kind::terminal, {"LC_ALL=", "LANG=C"}, false},
