@@ -23,15 +23,18 @@ using row = std::vector<std::string>;
 struct manual {
   const char* file;
   std::array<const char*, 12> months;  // as the page's moon table writes them
+  std::array<const char*, 4> colours;  // as its seal table writes them
 };
 
 const manual PAGES[] = {
     {"kinday.1",
      {"January", "February", "March", "April", "May", "June", "July", "August",
-      "September", "October", "November", "December"}},
+      "September", "October", "November", "December"},
+     {"Rojo (red)", "Blanco (white)", "Azul (blue)", "Amarillo (yellow)"}},
     {"kinday.es.1",
      {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto",
-      "septiembre", "octubre", "noviembre", "diciembre"}},
+      "septiembre", "octubre", "noviembre", "diciembre"},
+     {"Rojo", "Blanco", "Azul", "Amarillo"}},
 };
 
 // Returns a line of roff source as the text it shows, for the escapes the
@@ -203,15 +206,17 @@ TEST(Manual, TablesAreTheProgramsOwn) {
     }
     EXPECT_EQ(table(lines, "tones"), tones) << page.file;
 
-    const std::vector<row> seals = table(lines, "seals");
-    ASSERT_EQ(seals.size(), 20U) << page.file;
+    // Each row whole: the number, the name and the colour of seal s, whose
+    // colour is s mod 4 and whose Spanish word is the report's own.
+    std::vector<row> seals;
     for (std::size_t s = 0; s < 20; ++s) {
-      ASSERT_EQ(seals[s].size(), 3U) << page.file << " seal " << s + 1;
-      EXPECT_EQ(seals[s][0], std::to_string(s + 1)) << page.file;
-      EXPECT_EQ(seals[s][1], utf8_of(seal_names[s])) << page.file;
-      EXPECT_EQ(seals[s][2].rfind(colour_names[s % 4], 0), 0U)
-          << page.file << " seal " << s + 1 << ": " << seals[s][2];
+      const std::size_t colour = s % 4;
+      EXPECT_EQ(
+          std::string(page.colours[colour]).rfind(colour_names[colour], 0), 0U);
+      seals.push_back({std::to_string(s + 1), utf8_of(seal_names[s]),
+                       page.colours[colour]});
     }
+    EXPECT_EQ(table(lines, "seals"), seals) << page.file;
   }
 }
 
