@@ -1,6 +1,8 @@
 #include "report.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "date_selection.h"
 #include "vocabulary.h"
@@ -73,28 +75,54 @@ const char* kin_marker(const kin_reading& reading) {
   return reading.portal == 1 ? " *" : " ";
 }
 
-void print_reading(text_encoding encoding, std::FILE* out) {
+std::size_t format_reading(char* dest) {
   compose_reading();
   std::array<char, FETCH_SIZE> line{};
-  std::array<char, 2 * FETCH_SIZE> utf8{};  // enough for any line
+  std::size_t length = 0;
 
-  // Returns line n of the store, in the output's encoding.
-  const auto text = [&](std::int16_t n) -> const char* {
+  // Appends line n of the store, then `tail`.
+  const auto put_line = [&](std::int16_t n, const char* tail) {
     fetch_line(line.data(), n);
-    if (encoding == text_encoding::latin1) {
-      return line.data();
+    for (const char* text : {static_cast<const char*>(line.data()), tail}) {
+      const std::size_t size =
+          std::min(std::strlen(text), REPORT_SIZE - 1 - length);
+      std::memcpy(dest + length, text, size);
+      length += size;
     }
-    latin1_to_utf8(line.data(), utf8.data(), utf8.size());
-    return utf8.data();
+    dest[length] = '\0';
   };
 
-  std::fprintf(out, "%s\n\n", text(7));
-  std::fprintf(out, "%s\n", text(0));
-  std::fprintf(out, "%s, ", text(8));
-  std::fprintf(out, "Kin : %d%s\n\n", selected_reading.kin + 1,
-               kin_marker(selected_reading));
+  put_line(7, "\n\n");
+  put_line(0, "\n");
+  put_line(8, ", ");
+  const int n =
+      std::snprintf(dest + length, REPORT_SIZE - length, "Kin : %d%s\n\n",
+                    selected_reading.kin + 1, kin_marker(selected_reading));
+  length = std::min(length + static_cast<std::size_t>(std::max(n, 0)),
+                    REPORT_SIZE - 1);
   for (std::int16_t i = 1; i <= 6; ++i) {
-    std::fprintf(out, "%s\n", text(i));
+    put_line(i, "\n");
+  }
+  return length;
+}
+
+void print_reading(text_encoding encoding, std::FILE* out) {
+  std::array<char, REPORT_SIZE> report{};
+  std::array<char, 2 * REPORT_SIZE> utf8{};
+  format_reading(report.data());
+  const char* text = report.data();
+  if (encoding == text_encoding::utf8) {
+    latin1_to_utf8(report.data(), utf8.data(), utf8.size());
+    text = utf8.data();
+  }
+  // A line at a time, as a line-buffered terminal takes them cheapest.
+  for (const char* line = text; *line != '\0';) {
+    const char* end = std::strchr(line, '\n');
+    const std::size_t length = end != nullptr
+                                   ? static_cast<std::size_t>(end - line) + 1
+                                   : std::strlen(line);
+    std::fwrite(line, 1, length, out);
+    line += length;
   }
 }
 

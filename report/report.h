@@ -9,10 +9,10 @@
 //   3  "Sello <cell> <power>"           8  "<day in moon> <moon>", or the
 //   4  "Con el tono <tone> <power>."       day out of time
 //
-// print_reading() then writes lines 7, 0 and 8, the kin line
-// ("Kin : 94 ", "Kin : 93 *", "Kin : 121 C"), then lines 1 to 6, to
-// standard output in text mode (or another stream), as Latin-1 or as
-// UTF-8 (encoding.h). For
+// format_reading() then writes lines 7, 0 and 8, the kin line
+// ("Kin : 94 ", "Kin : 93 *", "Kin : 121 C"), then lines 1 to 6, into
+// memory, and print_reading() writes that to standard output in text mode
+// (or another stream), as Latin-1 or as UTF-8 (encoding.h). For
 // 7-26-1995 the output starts:
 //
 //   26 julio 1995
@@ -34,6 +34,7 @@ namespace kinday {
 inline constexpr std::size_t LINE_STORE_SIZE = 1000;  // bytes in the store
 inline constexpr std::size_t SCRATCH_SIZE = 400;  // bytes to format one line
 inline constexpr std::size_t FETCH_SIZE = 100;    // bytes to fetch one line
+inline constexpr std::size_t REPORT_SIZE = 512;   // bytes of a whole report
 
 // NUL-terminated lines stored one after another: line 0 at the start, line
 // n right after the n-th NUL. `cursor` is the number of bytes in use; one
@@ -62,6 +63,14 @@ int compose_reading();
 // Returns the mark after the kin number: " C" in the central column,
 // " *" for a portal, else " ".
 const char* kin_marker(const kin_reading& reading);
+
+// Composes the report and writes it into `dest`, which holds REPORT_SIZE
+// bytes, as Latin-1 with "\n" line ends and a NUL; returns its length. A
+// report is at most 330 bytes.
+//
+//   std::array<char, REPORT_SIZE> text{};
+//   format_reading(text.data());  // "26 julio 1995\n\nHechicero ..."
+std::size_t format_reading(char* dest);
 
 // Composes the report and writes it to `out`, standard output unless
 // another stream is given (the web page's is in memory), its texts in the

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdio>
 
 #include "date_selection.h"
 #include "kin_cycle.h"
@@ -12,8 +11,8 @@
 
 namespace {
 
-// Room for a report: it is at most 11 lines of at most 49 bytes.
-std::array<char, 1024> report_bytes{};
+// The last report.
+std::array<char, kinday::REPORT_SIZE> report_bytes{};
 
 }  // namespace
 
@@ -28,12 +27,7 @@ const char* kinday_web_report(const char* address, int month, int day,
   const char* argv[] = {"kinday", address, nullptr};
   kinday::select_date(given ? 2 : 1, argv, &today);
 
-  report_bytes.fill('\0');
-  std::FILE* out = fmemopen(report_bytes.data(), report_bytes.size() - 1, "w");
-  if (out != nullptr) {
-    kinday::print_reading(kinday::text_encoding::latin1, out);
-    std::fclose(out);
-  }
+  kinday::format_reading(report_bytes.data());
   return report_bytes.data();
 }
 
