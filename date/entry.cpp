@@ -22,6 +22,9 @@ int run(int argc, const char* const* argv, const civil_date* today) {
   }
   const text_encoding encoding = stdout_encoding();
   errno = 0;  // a write that fails from here on leaves its own reason
+  if (encoding == text_encoding::console) {
+    return print_to_console();
+  }
   print_reading(encoding);
   return flush_stdout();
 }

@@ -7,8 +7,11 @@
 #include <cstring>
 
 #include "messages.h"
+#include "report.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <langinfo.h>
 #include <unistd.h>
 
@@ -75,7 +78,10 @@ named_codeset named_codeset_of(const char* name) {
 
 text_encoding stdout_encoding() {
 #ifdef _WIN32
-  return text_encoding::latin1;
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0
+             ? text_encoding::console
+             : text_encoding::latin1;
 #else
   if (isatty(STDOUT_FILENO) == 0) {
     return text_encoding::latin1;
@@ -105,6 +111,47 @@ int flush_stdout() {
   }
   report_error("write error", errno);
   return 1;
+}
+
+#ifdef _WIN32
+bool write_console(void* console, const char* text) {
+  // A report's letters, each "\n" as CR LF, are at most twice its bytes.
+  std::array<wchar_t, 2 * REPORT_SIZE> letters{};
+  std::size_t n = 0;
+  for (const char* p = text; *p != '\0' && n + 2 < letters.size(); ++p) {
+    if (*p == '\n') {
+      letters[n++] = L'\r';
+    }
+    // A Latin-1 byte is the code point of its letter.
+    letters[n++] = static_cast<wchar_t>(static_cast<unsigned char>(*p));
+  }
+  std::size_t done = 0;
+  while (done < n) {
+    DWORD wrote = 0;
+    if (WriteConsoleW(console, letters.data() + done,
+                      static_cast<DWORD>(n - done), &wrote, nullptr) == 0 ||
+        wrote == 0) {
+      return false;
+    }
+    done += wrote;
+  }
+  return true;
+}
+#endif
+
+int print_to_console() {
+#ifdef _WIN32
+  std::array<char, REPORT_SIZE> report{};
+  format_reading(report.data());
+  if (write_console(GetStdHandle(STD_OUTPUT_HANDLE), report.data())) {
+    return 0;
+  }
+  report_error("write error", EIO);
+  return 1;
+#else
+  print_reading(text_encoding::latin1);
+  return flush_stdout();
+#endif
 }
 
 }  // namespace kinday

@@ -8,11 +8,15 @@
 // the name decides, whether or not that locale is installed: the name is
 // how a user says what the terminal shows, and ssh carries it to machines
 // that never generated it. Only a name that gives no codeset ("es_ES") is
-// asked of the C library. Windows always gets Latin-1.
+// asked of the C library. On Windows, a console gets the letters
+// themselves, as UTF-16 (WriteConsoleW), whatever its code page; a pipe, a
+// file or NUL gets Latin-1.
 //
 //   kinday > file                  Latin-1, whatever the locale
 //   LANG=en_US.UTF-8 kinday        UTF-8 at a terminal, installed or not
 //   LC_ALL=C kinday                Latin-1 at a terminal
+//   kinday.exe                     "Arm\u00f3nico" in a console at code page
+//   850
 #pragma once
 
 #include "encoding.h"
@@ -32,9 +36,10 @@ enum class named_codeset {
 named_codeset named_codeset_of(const char* name);
 
 // Returns utf8 when standard output is a terminal whose locale says UTF-8,
-// else latin1. Asks whether it is a terminal first, so that output to
-// anything else reads no locale; loads a locale (LC_CTYPE only, so that no
-// number is written differently) only for a name without a codeset.
+// console when it is a Windows console, else latin1. Asks whether it is a
+// terminal first, so that output to anything else reads no locale; loads a
+// locale (LC_CTYPE only, so that no number is written differently) only for a
+// name without a codeset.
 text_encoding stdout_encoding();
 
 // Returns 0 when everything written to standard output has reached it.
@@ -43,4 +48,19 @@ text_encoding stdout_encoding();
 // reason is errno as the failed write left it.
 int flush_stdout();
 
+// Prints the report of the selected date (report.h) to the Windows console
+// that standard output is, and returns 0; when a letter does not reach it,
+// reports "kinday: write error: <reason>" and returns 1. Elsewhere there is
+// no console: it prints Latin-1 and returns flush_stdout().
+int print_to_console();
+
+#ifdef _WIN32
+// Writes the NUL-terminated Latin-1 `text` to the console screen buffer
+// `console` (a HANDLE) as UTF-16, each "\n" as CR LF, and returns whether
+// all of it was written. print_to_console() writes through it; tests give
+// it a screen buffer of their own.
+//
+//   write_console(GetStdHandle(STD_OUTPUT_HANDLE), "Arm\363nico\n");
+bool write_console(void* console, const char* text);
+#endif
 }  // namespace kinday

@@ -14,8 +14,9 @@
 namespace kinday {
 
 enum class text_encoding {
-  latin1,  // the texts' own bytes, unchanged
-  utf8,    // each byte from 0x80 up as its two UTF-8 bytes
+  latin1,   // the texts' own bytes, unchanged
+  utf8,     // each byte from 0x80 up as its two UTF-8 bytes
+  console,  // letters, not bytes: a Windows console (standard_output.h)
 };
 
 // Writes the NUL-terminated Latin-1 `text` into `dest` as UTF-8, with a
