@@ -129,16 +129,15 @@ TEST(Messages, InTheLanguageOfLcMessages) {
     // with its letters, once the locale is set (where libc-l10n has the
     // C library's own Spanish).
     const bool reasons = !c.spanish || libc_speaks_spanish;
-    for (const auto& [what, reason_en, reason_es, reason_es_ascii] :
-         write_failures) {
-      const told write = run_failing(what, settings);
+    for (const auto& f : write_failures) {
+      const told write = run_failing(f.what, settings);
       EXPECT_EQ(write.status, 1) << shown;
       const std::string prefix =
           c.spanish ? "kinday: error de escritura: " : "kinday: write error: ";
       if (reasons) {
-        const char* reason = !c.spanish ? reason_en
-                             : c.utf8   ? reason_es
-                                        : reason_es_ascii;
+        const char* reason = !c.spanish ? f.reason_en
+                             : c.utf8   ? f.reason_es
+                                        : f.reason_es_ascii;
         EXPECT_EQ(write.err, prefix + reason + "\n") << shown;
       } else {
         EXPECT_EQ(write.err.rfind(prefix, 0), 0U) << shown << write.err;

@@ -60,7 +60,8 @@ int main() {
     std::printf(
         "<rect x=\"6\" y=\"%d\" width=\"12\" height=\"12\" fill=\"%s\" "
         "stroke=\"#555555\"/><text x=\"24\" y=\"%d\">%d %s</text>\n",
-        y + 9, kinday::colour_fills[seal % 4], y + 19, s + 1, kinday::seal_names[seal]);
+        y + 9, kinday::colour_fills[seal % 4], y + 19, s + 1,
+        kinday::seal_names[seal]);
   }
   for (int k = 0; k < 260; ++k) {
     const kinday::kin_reading& r = by_kin[static_cast<std::size_t>(k)];
@@ -103,8 +104,8 @@ int main() {
       "148</text><text x=\"%d\" y=\"%d\" text-anchor=\"end\" "
       "font-size=\"9\">5</text><text x=\"%d\" y=\"%d\">each cell: the kin "
       "number, and small, its tone (1 to 13): kin 148 has tone 5</text>\n",
-      line - 16, CELL_W, CELL_H, kinday::PLAIN_FILL, 6 + CELL_W / 2 - 4, line - 1,
-      6 + CELL_W - 3, line + CELL_H - 19, 6 + CELL_W + 10, line);
+      line - 16, CELL_W, CELL_H, kinday::PLAIN_FILL, 6 + CELL_W / 2 - 4,
+      line - 1, 6 + CELL_W - 3, line + CELL_H - 19, 6 + CELL_W + 10, line);
   line += 30;
   std::printf(
       "<rect x=\"6\" y=\"%d\" width=\"16\" height=\"16\" fill=\"%s\"/>"

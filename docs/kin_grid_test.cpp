@@ -4,10 +4,12 @@
 // central column or of neither; each row's swatch in its seal's colour.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kin_cycle.h"
 #include "palette.h"
@@ -23,29 +25,55 @@ struct cell {
   int tone;
 };
 
+// Returns the value of the first attribute `name` in `line`, or "".
+std::string attribute(const std::string& line, const std::string& name) {
+  const auto at = line.find(" " + name + "=\"");
+  if (at == std::string::npos) {
+    return "";
+  }
+  const auto begin = at + name.size() + 3;
+  return line.substr(begin, line.find('"', begin) - begin);
+}
+
+// Returns the texts of the <text> elements of `line`, in order.
+std::vector<std::string> texts(const std::string& line) {
+  std::vector<std::string> found;
+  for (auto at = line.find("<text"); at != std::string::npos;
+       at = line.find("<text", at + 1)) {
+    const auto begin = line.find('>', at) + 1;
+    found.push_back(line.substr(begin, line.find("</text>", begin) - begin));
+  }
+  return found;
+}
+
 TEST(KinGrid, ShowsTheEnginesCount) {
   std::istringstream svg(testing::read_bytes(KINDAY_SVG));
-  // <rect x=".." y="Y" width="44" height="30" fill="F" .../><text ...>K</text>
-  // <text ...>T</text>: one kin's cell.
-  const std::regex kin_cell(
-      R"re(<rect x="\d+" y="(\d+)" width="44" height="30" fill="(#[0-9a-f]{6})"[^>]*/><text[^>]*>(\d+)</text><text[^>]*>(\d+)</text>)re");
-  // <rect ... fill="F" .../><text ...>S Name</text>: one seal's row label.
-  const std::regex row_label(
-      R"re(<rect x="6" y="(\d+)" width="12" height="12" fill="(#[0-9a-f]{6})"[^>]*/><text[^>]*>(\d+) ([^<]+)</text>)re");
   std::map<int, cell> cells;         // by kin number
   std::map<int, std::string> rows;   // swatch fill, by seal number
   std::map<int, std::string> names;  // by seal number
   std::map<int, int> row_y;          // the label's y, by seal number
-  std::smatch m;
   for (std::string line; std::getline(svg, line);) {
-    if (std::regex_search(line, m, kin_cell)) {
-      // The first: the legend below the grid repeats kin 148 as an example.
-      cells.emplace(std::stoi(m[3]),
-                    cell{std::stoi(m[1]), m[2], std::stoi(m[4])});
-    } else if (std::regex_search(line, m, row_label)) {
-      rows[std::stoi(m[3])] = m[2];
-      names[std::stoi(m[3])] = m[4];
-      row_y[std::stoi(m[3])] = std::stoi(m[1]);
+    if (line.rfind("<rect ", 0) != 0) {
+      continue;
+    }
+    const std::vector<std::string> shown = texts(line);
+    const std::string fill = attribute(line, "fill");
+    const std::string y_text = attribute(line, "y");
+    const int y = y_text.empty() ? -1 : std::stoi(y_text);
+    if (attribute(line, "width") == "44" && attribute(line, "height") == "30" &&
+        shown.size() == 2) {
+      // One kin's cell: its number, then its tone. (The legend's example
+      // cell, kin 148, has a third text, its explanation.)
+      cells.emplace(std::stoi(shown[0]), cell{y, fill, std::stoi(shown[1])});
+    } else if (attribute(line, "x") == "6" &&
+               attribute(line, "width") == "12" && shown.size() == 1 &&
+               shown[0].find(' ') != std::string::npos &&
+               std::isdigit(static_cast<unsigned char>(shown[0][0])) != 0) {
+      // One seal's row label: "<number> <name>".
+      const int seal = std::stoi(shown[0]);
+      rows[seal] = fill;
+      names[seal] = shown[0].substr(shown[0].find(' ') + 1);
+      row_y[seal] = y;
     }
   }
   ASSERT_EQ(cells.size(), 260U);
@@ -55,7 +83,9 @@ TEST(KinGrid, ShowsTheEnginesCount) {
   for (std::size_t s = 0; s < 20; ++s) {
     const int seal = static_cast<int>(s) + 1;
     EXPECT_EQ(names[seal], seal_names[s]) << "seal " << seal;
-    EXPECT_EQ(rows[seal], colour_fills[cycle[s].colour]) << "seal " << seal;
+    EXPECT_EQ(rows[seal],
+              colour_fills[static_cast<std::size_t>(cycle[s].colour)])
+        << "seal " << seal;
   }
   for (std::size_t k = 0; k < 260; ++k) {
     const kin_reading& r = cycle[k];
