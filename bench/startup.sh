@@ -36,7 +36,7 @@ instructions() {
 # Returns the smallest peak resident set, in KiB, over five runs.
 peak_kib() {
   for _ in 1 2 3 4 5; do /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; done |
-    sort -n | head -1
+    sort -n | sed -n 1p
 }
 
 # Returns the mean wall time of one run, in microseconds.
@@ -76,7 +76,7 @@ terminal_peak_kib() {
   for _ in 1 2 3 4 5; do
     on_terminal "$1" /usr/bin/time -o "$log" -f %M "${@:2}"
     tail -1 "$log"
-  done | sort -n | head -1
+  done | sort -n | sed -n 1p
   rm -f "$log"
 }
 

@@ -249,7 +249,9 @@ elf_needs() {
     /File: / { sub(/.*File: /, ""); sub(/ .*/, ""); lib = $0; print lib bare bits; next }
     /Name: / && lib != "" { for (i = 1; i < NF; i++) if ($i == "Name:") print lib "(" $(i + 1) ")" bits }
     /^Version definition|^$/ { lib = "" }'
-  readelf -S "$1" | grep -q '\.gnu\.hash' && echo 'rtld(GNU_HASH)'
+  # (No grep -q in a pipe: it may stop reading before readelf ends, and
+  # under pipefail the early end fails the pipe, at random.)
+  if [[ $(readelf -S "$1") == *.gnu.hash* ]]; then echo 'rtld(GNU_HASH)'; fi
 }
 
 # Checks the .deb $1 of dist/ for Debian architecture $2, whose kinday
@@ -312,7 +314,7 @@ check_rpm() {
     failed=1
   fi
   said=$(rpmlint "dist/$rpm" 2>&1) || true
-  if grep ': E: ' <<<"$said" | grep -qv ': E: no-signature$'; then
+  if grep ': E: ' <<<"$said" | grep -v ': E: no-signature$' >/dev/null; then
     echo "dist.sh: rpmlint finds errors in $rpm:" >&2
     failed=1
   fi
@@ -347,7 +349,7 @@ for build in "${linux_builds[@]}"; do
   expect_same "$check/$dir/README.md" README.md
   expect_same "$check/$dir/README.es.md" README.es.md
   exe=$top/$check/$dir/bin/kinday
-  file "$exe" | grep -q 'statically linked.*stripped\|static-pie linked.*stripped' || {
+  [[ $(file "$exe") =~ (statically|static-pie)\ linked.*stripped ]] || {
     echo "dist.sh: $dir/bin/kinday is not static and stripped" >&2
     failed=1
   }
