@@ -9,6 +9,7 @@
 const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
+const { chromiumFlags } = require("./chromium.js");
 
 const [page, native, chromium] = process.argv.slice(2);
 if (!fs.existsSync(native)) {
@@ -17,18 +18,7 @@ if (!fs.existsSync(native)) {
 }
 // Chromium keeps its profile beside the page, in the build tree.
 const profile = fs.mkdtempSync(path.join(path.dirname(path.resolve(page)), "chromium-profile-"));
-const flags = [
-  "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-  "--disable-component-update", "--disable-sync", "--disable-quic",
-  // No request leaves the test: every host name resolves to nothing, and
-  // the services that Chromium calls on its own stay off.
-  "--host-resolver-rules=MAP * ~NOTFOUND", "--no-default-browser-check",
-  "--disable-domain-reliability", "--disable-client-side-phishing-detection",
-  "--disable-features=OptimizationHints,MediaRouter,Translate,AutofillServerCommunication",
-  "--metrics-recording-only", "--no-pings",
-  `--user-data-dir=${profile}`,
-];
-if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
+const flags = chromiumFlags(profile);
 
 // Returns the page's DOM for `hash` once it has loaded: the page compiles
 // its WebAssembly and shows the report before its load event.
@@ -42,7 +32,7 @@ function dumpDom(hash, tz) {
 function reportText(dom) {
   const m = dom.match(/<pre id="report"[^>]*>([\s\S]*?)<\/pre>/);
   if (!m) return null;
-  return m[1].replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"")
+  return m[1].replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"")
     .replace(/&#39;/g, "'").replace(/&amp;/g, "&");
 }
 

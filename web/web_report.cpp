@@ -25,8 +25,11 @@ const char* kinday_web_report(const char* address, int month, int day,
                                  static_cast<std::int16_t>(year)};
   const bool given = address != nullptr && address[0] != '\0';
   const char* argv[] = {"kinday", address, nullptr};
-  kinday::select_date(given ? 2 : 1, argv, &today);
-
+  // A today outside the years 100..32767 is no today, as for the command.
+  const bool known = year >= 100 && year <= 32767;
+  if (!kinday::select_date(given ? 2 : 1, argv, known ? &today : nullptr)) {
+    return nullptr;
+  }
   kinday::format_reading(report_bytes.data());
   return report_bytes.data();
 }

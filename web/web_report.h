@@ -18,7 +18,10 @@ extern "C" {
 
 // Returns the report of the date that `address` (nullptr or "" for none)
 // selects over today (month 1..12, day 1..31, year 100..32767): a
-// NUL-terminated Latin-1 text that lives until the next call.
+// NUL-terminated Latin-1 text that lives until the next call. A today in
+// another year is no today: then only an address that gives month, day and
+// year has a report, and otherwise nullptr is returned, where the command
+// says it cannot read today's date.
 const char* kinday_web_report(const char* address, int month, int day,
                               int year);
 

@@ -1,0 +1,369 @@
+// The page as a calendar, in headless Chromium through puppeteer-core:
+// the moon, the year, the way from day to day (links, arrow keys, the
+// address), the date field under the reader's keys, the grid, the calendar
+// file, and the page at a phone's width. Every figure it shows is held
+// against the native kinday.
+//
+//   node calendar_test.js build/web/kinday.html build/test/kinday chromium \
+//     /usr/bin/python3   # with Debian's python3-icalendar
+"use strict";
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const path = require("path");
+let puppeteer;
+try {
+  puppeteer = require("puppeteer-core");
+} catch (e) {
+  console.error("no puppeteer-core in web/node_modules: run npm ci --prefix web");
+  process.exit(1);
+}
+const { chromiumFlags } = require("./chromium.js");
+
+const [page, native, chromium, python] = process.argv.slice(2);
+const pageUrl = "file://" + path.resolve(page);
+const buildDir = path.dirname(path.resolve(page));
+
+let passed = 0;
+let failed = 0;
+function check(ok, what, detail) {
+  if (ok) {
+    passed++;
+  } else {
+    failed++;
+    console.error(`FAIL ${what}${detail === undefined ? "" : ":\n  " + detail}`);
+  }
+}
+function same(got, want, what) {
+  check(JSON.stringify(got) === JSON.stringify(want), what,
+    `got  ${JSON.stringify(got)}\n  want ${JSON.stringify(want)}`);
+}
+
+// Returns what the native kinday prints for `argument`, decoded from
+// ISO-8859-1.
+const nativeCache = new Map();
+function nativeText(argument) {
+  if (!nativeCache.has(argument)) {
+    nativeCache.set(argument, execFileSync(native, [argument], { env: { ...process.env, TZ: "UTC" } })
+      .toString("latin1"));
+  }
+  return nativeCache.get(argument);
+}
+
+// Returns the figures of a native report: kin number, mark, seal, tone,
+// colour, the moon line, the Gregorian line.
+function nativeReading(argument) {
+  const lines = nativeText(argument).split("\n");
+  const words = lines[2].split(" ");
+  const kin = lines[3].match(/Kin : (\d+) ?([*C]?)$/);
+  return {
+    gregorian: lines[0], name: lines[2], moonLine: lines[3].split(",")[0],
+    colour: words[words.length - 1], tone: words[words.length - 2],
+    seal: words.slice(0, -2).join(" "), kin: Number(kin[1]), mark: kin[2],
+  };
+}
+
+// Returns "M-D-YYYY" of an ISO date "YYYY-MM-DD".
+function argumentOf(iso) {
+  const [y, m, d] = iso.split("-").map(Number);
+  return `${m}-${d}-${y}`;
+}
+
+// Returns the ISO date of the day after `iso`, with or without 29 February.
+function nextDay(iso, skipLeapDay) {
+  const date = new Date(iso + "T12:00:00Z");
+  date.setUTCDate(date.getUTCDate() + 1);
+  let next = date.toISOString().slice(0, 10);
+  if (skipLeapDay && next.endsWith("-02-29")) next = nextDay(next, false);
+  return next;
+}
+
+(async () => {
+  const profile = fs.mkdtempSync(path.join(buildDir, "chromium-profile-"));
+  const browser = await puppeteer.launch({
+    executablePath: chromium, headless: true, args: chromiumFlags(profile),
+    env: { ...process.env, TZ: "UTC" },
+  });
+  const tab = await browser.newPage();
+  await tab.setViewport({ width: 1280, height: 900 });
+  tab.on("pageerror", (e) => check(false, "no script error", e.message));
+
+  // Opens the page afresh at `hash` and waits for its report.
+  async function open(hash) {
+    await tab.goto("about:blank");
+    await tab.goto(pageUrl + hash, { waitUntil: "load" });
+    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  }
+  // Sets the address's hash and waits until the page has shown it.
+  async function go(hash) {
+    await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
+    await tab.evaluate((h) => { location.hash = h; }, hash);
+    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  }
+  const report = () => tab.$eval("#report", (e) => e.textContent);
+  const legend = await (async () => {
+    await open("#7-26-1995");
+    return tab.$$eval("#legend .swatch", (all) => all.map((s) => getComputedStyle(s).backgroundColor));
+  })();
+  const colourWords = ["Rojo", "Blanco", "Azul", "Amarillo"];
+
+  // The moon, for the days that test its edges.
+  const moons = [
+    // hash, the selected cell's date, the first cell, the year, the caption's moon
+    ["#2-29-2024", "2024-03-01", "2024-02-07", 2023, "Luna 8 Galactico"],
+    ["#3-1-2024", "2024-03-01", "2024-02-07", 2023, "Luna 8 Galactico"],
+    ["#7-25-1995", "1995-07-25", "1995-06-27", 1994, "Luna 13 C\u00f3smico"],
+    ["#6-27-1996", "1996-06-27", "1996-06-27", 1995, "Luna 13 C\u00f3smico"],
+    ["#7-26-1995", "1995-07-26", "1995-07-26", 1995, "Luna 1 Magnetico"],
+    ["#2-30-1995", "1995-03-02", "1995-02-07", 1994, "Luna 8 Galactico"],
+  ];
+  for (const [hash, selected, first, year, moonName] of moons) {
+    await open(hash);
+    same(await report(), nativeText(decodeURIComponent(hash.slice(1))), `${hash}: the report`);
+    const cells = await tab.$$eval("#moon td", (all) => all.map((td) => ({
+      date: td.dataset.date, kin: td.dataset.kin, also: td.dataset.also || null,
+      portal: td.classList.contains("portal"), central: td.classList.contains("central"),
+      current: td.getAttribute("aria-current"), href: td.querySelector("a").getAttribute("href"),
+      text: td.textContent, swatch: getComputedStyle(td.querySelector(".swatch")).backgroundColor,
+    })));
+    const thirteenth = moonName.startsWith("Luna 13");
+    same(cells.length, thirteenth ? 29 : 28, `${hash}: cells in the moon`);
+    same(cells[0].date, first, `${hash}: the moon's first day`);
+    let date = first;
+    cells.forEach((c, i) => {
+      const what = `${hash}: cell ${i + 1} (${c.date})`;
+      same(c.date, date, `${what}: its date`);
+      date = nextDay(date, true);
+      const r = nativeReading(argumentOf(c.date));
+      same(Number(c.kin), r.kin, `${what}: its kin`);
+      same(c.portal, r.mark === "*", `${what}: a portal`);
+      same(c.central, r.mark === "C", `${what}: in the central column`);
+      same(c.href, "#" + argumentOf(c.date), `${what}: its link`);
+      same(c.swatch, legend[colourWords.indexOf(r.colour)], `${what}: its colour, ${r.colour}`);
+      check(c.text.includes(`Kin ${r.kin}`), `${what}: shows its kin`, c.text);
+      const day = i < 28 ? String(i + 1) : "Un dia fuera del tiempo";
+      check(c.text.startsWith(day), `${what}: shows its day of the moon`, c.text);
+      if (i < 28) {
+        check(r.moonLine === `${i + 1} ${moonName.split(" ").slice(2).join(" ")}`,
+          `${what}: the native moon date`, r.moonLine);
+      } else {
+        same(r.moonLine, "Un dia fuera del tiempo", `${what}: the day out of time`);
+      }
+      same(c.current, c.date === selected ? "date" : null, `${what}: selected or not`);
+      const leap = c.date.endsWith("-03-01") && new Date(Number(c.date.slice(0, 4)), 1, 29).getDate() === 29;
+      same(c.also, leap ? c.date.slice(0, 4) + "-02-29" : null, `${what}: a 29 February too`);
+    });
+    const caption = await tab.$eval("#moon caption", (e) => e.textContent);
+    check(caption.startsWith(moonName + " "), `${hash}: the caption`, caption);
+    const yearText = await tab.$eval("#year", (e) => e.textContent);
+    same(yearText, `A\u00f1o ${nativeReading(`7-26-${year}`).name} \u00b7 26 julio ${year} \u2013 25 julio ${year + 1}`,
+      `${hash}: the year`);
+  }
+
+  // The way from day to day: the links, Back, and the arrow keys.
+  const steps = [
+    // hash, the day before, the day after, the first day of the moon before, after
+    ["#2-28-2024", "#2-27-2024", "#2-29-2024", "#1-10-2024", "#3-7-2024"],
+    ["#2-29-2024", "#2-28-2024", "#3-1-2024", "#1-10-2024", "#3-7-2024"],
+    ["#2-30-1995", "#3-1-1995", "#3-3-1995", "#1-10-1995", "#3-7-1995"],
+    ["#7-24-1995", "#7-23-1995", "#7-25-1995", "#5-30-1995", "#7-25-1995"],
+    ["#7-25-1995", "#7-24-1995", "#7-26-1995", "#6-27-1995", "#7-26-1995"],
+    ["#7-26-1995", "#7-25-1995", "#7-27-1995", "#7-25-1995", "#8-23-1995"],
+  ];
+  for (const [hash, prev, next, prevMoon, nextMoon] of steps) {
+    await open(hash);
+    const links = await tab.evaluate(() => ({
+      prev: document.querySelector('a[rel="prev"]').getAttribute("href"),
+      next: document.querySelector('a[rel="next"]').getAttribute("href"),
+      prevMoon: document.getElementById("prev-moon").getAttribute("href"),
+      nextMoon: document.getElementById("next-moon").getAttribute("href"),
+      today: document.getElementById("today").getAttribute("href"),
+    }));
+    same(links, { prev, next, prevMoon, nextMoon, today: "#" }, `${hash}: where the links lead`);
+  }
+  await open("#7-26-1995");
+  await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
+  await tab.click('a[rel="next"]');
+  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  same(await report(), nativeText("7-27-1995"), "the next day's link shows the next day");
+  await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
+  await tab.goBack();
+  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  same(await report(), nativeText("7-26-1995"), "Back shows the day before again");
+  await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
+  await tab.keyboard.press("ArrowLeft");
+  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  same(await tab.evaluate(() => location.hash), "#7-25-1995", "ArrowLeft goes to the day before");
+  await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
+  await tab.keyboard.press("ArrowRight");
+  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  same(await tab.evaluate(() => location.hash), "#7-26-1995", "ArrowRight goes to the day after");
+  await tab.focus("#date");
+  await tab.keyboard.press("ArrowLeft");
+  await new Promise((r) => setTimeout(r, 200));
+  same(await tab.evaluate(() => location.hash), "#7-26-1995", "the arrows move nothing from the date field");
+  await open("#7-26-1995%");
+  same(await report(), nativeText("7-26-1995%"), "#7-26-1995% reads as the command reads its argument");
+
+  // The date field: set to the date shown, month first in the address,
+  // empty for a date the field cannot hold; and, under the reader's keys,
+  // changing the address only for a whole date.
+  for (const [hash, value] of [["#7-26-1995", "1995-07-26"], ["#1-5-2024", "2024-01-05"],
+    ["#12-31-1999", "1999-12-31"], ["#2-30-1995", ""], ["#12-31-32767", ""]]) {
+    await open(hash);
+    same(await tab.$eval("#date", (e) => e.value), value, `${hash}: the date field`);
+  }
+  await open("#7-26-1995");
+  await go("#2-30-1995");
+  same(await tab.$eval("#date", (e) => e.value), "", "the field is emptied for an impossible date");
+  await go("#7-4-1995");
+  same(await tab.$eval("#date", (e) => e.value), "1995-07-04", "and set again for a real one");
+  for (const [keys, hash, shown] of [["02292024", "#2-29-2024", "29 febrero 2024"],
+    ["07261995", "#7-26-1995", "26 julio 1995"]]) {
+    await open("#1-1-2000");
+    await tab.evaluate(() => {
+      window.hashes = [];
+      window.addEventListener("hashchange", () => window.hashes.push(location.hash));
+    });
+    await tab.focus("#date");  // its first part: the month, as headless Chromium orders it
+    await tab.keyboard.type(keys, { delay: 30 });
+    await tab.waitForFunction((h) => location.hash === h, { timeout: 5000 }, hash).catch(() => {});
+    const hashes = await tab.evaluate(() => window.hashes);
+    same(hashes, [hash], `typing ${keys}: only the whole date reaches the address`);
+    same((await report()).split("\n")[0], shown, `typing ${keys}: the report`);
+    same(await tab.$eval("#date", (e) => e.value), `${keys.slice(4)}-${keys.slice(0, 2)}-${keys.slice(2, 4)}`,
+      `typing ${keys}: the field keeps what was typed`);
+  }
+
+  // The grid: each kin in the row of its seal, with its colour and mark,
+  // against 260 days of the native kinday; the selected kin outlined.
+  await open("#7-26-1995");
+  const grid = await tab.evaluate(() => {
+    const rows = [...document.querySelectorAll("#grid tr")].slice(1);
+    return rows.map((row) => ({
+      label: row.querySelector("th").textContent,
+      swatch: getComputedStyle(row.querySelector(".swatch")).backgroundColor,
+      nameShown: getComputedStyle(row.querySelector(".name")).display !== "none",
+      cells: [...row.querySelectorAll("td")].map((td) => ({
+        kin: Number(td.textContent), portal: td.classList.contains("portal"),
+        central: td.classList.contains("central"), selected: td.classList.contains("selected"),
+      })),
+    }));
+  });
+  let day = "1995-01-01";
+  const seen = new Set();
+  for (let n = 0; n < 260; n++, day = nextDay(day, true)) {
+    const r = nativeReading(argumentOf(day));
+    seen.add(r.kin);
+    const row = grid.find((g) => g.cells.some((c) => c.kin === r.kin));
+    const cell = row && row.cells.find((c) => c.kin === r.kin);
+    check(row && row.label.endsWith(" " + r.seal) && /^\d+ /.test(row.label),
+      `grid: kin ${r.kin} in the row of ${r.seal}`, row && row.label);
+    check(row && row.swatch === legend[colourWords.indexOf(r.colour)], `grid: the row of ${r.seal} is ${r.colour}`);
+    check(cell && cell.portal === (r.mark === "*") && cell.central === (r.mark === "C"),
+      `grid: the mark of kin ${r.kin}`, JSON.stringify(cell));
+  }
+  same(seen.size, 260, "grid: 260 days reach every kin");
+  same(grid.flatMap((g) => g.cells).filter((c) => c.selected).map((c) => c.kin),
+    [nativeReading("7-26-1995").kin], "grid: the selected kin");
+  same(grid.map((g, s) => g.label.startsWith(`${s + 1} `)), grid.map(() => true), "grid: the seals in order");
+
+  // The calendar file of the thirteen-moon year, parsed by python3-icalendar.
+  await open("#3-1-2024");
+  const ics = await tab.evaluate(async () => {
+    const link = document.getElementById("ics");
+    return { name: link.download, text: await (await fetch(link.href)).text() };
+  });
+  same(ics.name, "kinday-2023-2024.ics", "the calendar file's name");
+  await open("#7-26-1995");
+  await open("#8-1-2023");
+  const again = await tab.evaluate(async () => (await fetch(document.getElementById("ics").href)).text());
+  check(again === ics.text, "the same year gives the same calendar file");
+  const icsPath = path.join(buildDir, "calendar_test.ics");
+  fs.writeFileSync(icsPath, ics.text);
+  const lines = ics.text.split("\r\n");
+  check(!/[^\r]\n/.test(ics.text) && ics.text.endsWith("\r\n"), "the calendar file's lines end in CR LF");
+  check(lines.every((l) => Buffer.byteLength(l, "utf8") <= 75), "the calendar file's lines fold at 75 octets");
+  const parsed = JSON.parse(execFileSync(python, ["-c", `
+import json, sys
+from icalendar import Calendar
+cal = Calendar.from_ical(open(sys.argv[1], "rb").read())
+print(json.dumps([{"uid": str(e["UID"]), "start": e.decoded("DTSTART").isoformat(),
+  "end": e.decoded("DTEND").isoformat(), "summary": str(e["SUMMARY"]),
+  "description": str(e["DESCRIPTION"])} for e in cal.walk("VEVENT")]))
+`, icsPath]).toString());
+  same(parsed.length, 366, "a year with a 29 February: 366 events");
+  same(new Set(parsed.map((e) => e.uid)).size, 366, "a UID each");
+  let icsDay = "2023-07-26";
+  for (const e of parsed) {
+    const what = `the calendar file's ${icsDay}`;
+    same(e.start, icsDay, `${what}: its day`);
+    same(e.end, nextDay(icsDay, false), `${what}: all day`);
+    const r = nativeReading(argumentOf(icsDay));
+    same(e.summary, `Kin ${r.kin} ${r.name}`, `${what}: its summary`);
+    same(e.description, nativeText(argumentOf(icsDay)), `${what}: its report`);
+    icsDay = nextDay(icsDay, false);
+  }
+
+  // What cannot be read: an address too long for the engine's memory,
+  // and a clock outside the years 100..32767.
+  await open("#7-26-1995");
+  await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
+  await tab.evaluate(() => { location.hash = "7-26-1995/" + "9".repeat(12 * 1000 * 1000); });
+  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  const tooLong = await report();
+  check(/demasiado larga/.test(tooLong) && !tooLong.includes("julio"), "a too long address: a message, no report", tooLong);
+  const clockTab = await browser.newPage();
+  await clockTab.evaluateOnNewDocument(() => {
+    const RealDate = Date;
+    const year40000 = Date.UTC(40000, 0, 1, 12);
+    // eslint-disable-next-line no-global-assign
+    Date = class extends RealDate {
+      constructor(...args) { super(...(args.length ? args : [year40000])); }
+      static now() { return year40000; }
+    };
+  });
+  for (const [hash, shows] of [["", "No se puede leer la fecha de hoy"], ["#7", "No se puede leer la fecha de hoy"],
+    ["#7-26-1995", "26 julio 1995"]]) {
+    await clockTab.goto(pageUrl + hash, { waitUntil: "load" });
+    await clockTab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+    const text = await clockTab.$eval("#report", (e) => e.textContent);
+    check(text.startsWith(shows), `a clock in the year 40000, ${hash || "no date"}`, text);
+  }
+  await clockTab.close();
+
+  // At a phone's width: nothing wider than the screen, report lines that
+  // wrap as continued lines, seal names shown, and a selected day that
+  // stands out from every cell.
+  await tab.setViewport({ width: 360, height: 800 });
+  await open("#6-27-1996");
+  const phone = await tab.evaluate(() => {
+    const line = document.querySelector("#report .line");
+    const style = getComputedStyle(line);
+    return {
+      width: document.documentElement.scrollWidth,
+      indent: parseFloat(style.textIndent), padding: parseFloat(style.paddingLeft),
+      names: [...document.querySelectorAll("#grid .name")].every((n) => getComputedStyle(n).display !== "none"),
+      smallest: Math.min(...[...document.querySelectorAll("#grid td, #grid th, #moon td")]
+        .map((e) => parseFloat(getComputedStyle(e).fontSize))),
+    };
+  });
+  check(phone.width <= 360, "at 360 px, nothing wider than the screen", phone.width);
+  check(phone.indent < 0 && phone.padding >= -phone.indent, "a long report line goes on indented", JSON.stringify(phone));
+  check(phone.names, "at 360 px, the seal names are shown");
+  check(phone.smallest >= 12, "at 360 px, no text under 12 px", phone.smallest);
+  await tab.screenshot({ path: path.join(buildDir, "page_phone_moon13.png"), fullPage: true });
+  await open("#2-29-2024");
+  await tab.screenshot({ path: path.join(buildDir, "page_phone_leap.png"), fullPage: true });
+  await tab.setViewport({ width: 1280, height: 900 });
+  await tab.screenshot({ path: path.join(buildDir, "page_wide_leap.png"), fullPage: true });
+  await open("#6-27-1996");
+  await tab.screenshot({ path: path.join(buildDir, "page_wide_moon13.png"), fullPage: true });
+
+  await browser.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
