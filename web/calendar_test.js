@@ -119,7 +119,7 @@ function nextDay(iso, skipLeapDay) {
   for (const [hash, selected, first, year, moonName] of moons) {
     await open(hash);
     same(await report(), nativeText(decodeURIComponent(hash.slice(1))), `${hash}: the report`);
-    const cells = await tab.$$eval("#moon td", (all) => all.map((td) => ({
+    const cells = await tab.$$eval("#moon td[data-date]", (all) => all.map((td) => ({
       date: td.dataset.date, kin: td.dataset.kin, also: td.dataset.also || null,
       portal: td.classList.contains("portal"), central: td.classList.contains("central"),
       current: td.getAttribute("aria-current"), href: td.querySelector("a").getAttribute("href"),
@@ -267,17 +267,28 @@ function nextDay(iso, skipLeapDay) {
     [nativeReading("7-26-1995").kin], "grid: the selected kin");
   same(grid.map((g, s) => g.label.startsWith(`${s + 1} `)), grid.map(() => true), "grid: the seals in order");
 
-  // The calendar file of the thirteen-moon year, parsed by python3-icalendar.
-  await open("#3-1-2024");
-  const ics = await tab.evaluate(async () => {
-    const link = document.getElementById("ics");
-    return { name: link.download, text: await (await fetch(link.href)).text() };
-  });
+  // The calendar file of the thirteen-moon year, downloaded as a reader
+  // downloads it, parsed by python3-icalendar.
+  const downloads = fs.mkdtempSync(path.join(buildDir, "downloads-"));
+  await (await browser.target().createCDPSession()).send("Browser.setDownloadBehavior",
+    { behavior: "allow", downloadPath: downloads });
+  // Returns the name and the text of the calendar file the page at `hash` gives.
+  async function download(hash) {
+    await open(hash);
+    const name = await tab.$eval("#ics", (e) => e.download);
+    await tab.click("#ics");
+    const file = path.join(downloads, name);
+    for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+    await new Promise((r) => setTimeout(r, 100));
+    const text = fs.existsSync(file) ? fs.readFileSync(file, "utf8") : "";
+    fs.rmSync(file, { force: true });
+    return { name, text };
+  }
+  const ics = await download("#3-1-2024");
   same(ics.name, "kinday-2023-2024.ics", "the calendar file's name");
-  await open("#7-26-1995");
-  await open("#8-1-2023");
-  const again = await tab.evaluate(async () => (await fetch(document.getElementById("ics").href)).text());
-  check(again === ics.text, "the same year gives the same calendar file");
+  const again = await download("#8-1-2023");
+  check(again.text === ics.text && ics.text !== "", "the same year gives the same calendar file");
+  fs.rmSync(downloads, { recursive: true, force: true });
   const icsPath = path.join(buildDir, "calendar_test.ics");
   fs.writeFileSync(icsPath, ics.text);
   const lines = ics.text.split("\r\n");

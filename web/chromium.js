@@ -1,6 +1,6 @@
 // How the page's tests start Debian's Chromium: headless, with a profile
 // of its own in the build tree, and off the network. No request leaves a
-// test: every host name resolves to nothing, and the services that
+// test: every host name but 127.0.0.1 resolves to nothing, and the services that
 // Chromium calls on its own stay off.
 "use strict";
 
@@ -9,7 +9,7 @@ function chromiumFlags(profile) {
   const flags = [
     "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-quic",
-    "--host-resolver-rules=MAP * ~NOTFOUND", "--no-default-browser-check",
+    "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "--no-default-browser-check",
     "--disable-domain-reliability", "--disable-client-side-phishing-detection",
     "--disable-features=OptimizationHints,MediaRouter,Translate,AutofillServerCommunication",
     "--metrics-recording-only", "--no-pings", "--lang=en-US",

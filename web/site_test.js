@@ -1,0 +1,196 @@
+// The site (build/web/site/) served over http from 127.0.0.1, and the
+// one-file page (build/web/kinday.html) from disk, in headless Chromium
+// through puppeteer-core: installable, offline after the first visit, no
+// Content Security Policy violation and no request beyond its own file or
+// origin, no axe-core violation at 360 and 1280 px, every control reached
+// by keyboard with a visible focus, and Lighthouse's mobile scores.
+//
+//   node site_test.js build/web chromium
+"use strict";
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+const { chromiumFlags } = require("./chromium.js");
+
+let puppeteer;
+try {
+  puppeteer = require("puppeteer-core");
+} catch (e) {
+  console.error("no puppeteer-core in web/node_modules: run npm ci --prefix web");
+  process.exit(1);
+}
+
+const [buildDir, chromium] = process.argv.slice(2);
+const siteDir = path.resolve(buildDir, "site");
+const onePage = "file://" + path.resolve(buildDir, "kinday.html");
+
+let passed = 0;
+let failed = 0;
+function check(ok, what, detail) {
+  if (ok) {
+    passed++;
+  } else {
+    failed++;
+    console.error(`FAIL ${what}${detail === undefined ? "" : ":\n  " + detail}`);
+  }
+}
+
+// Serves the site's files, as any static host does.
+const types = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".png": "image/png",
+  ".webmanifest": "application/manifest+json", ".txt": "text/plain",
+};
+const server = http.createServer((request, response) => {
+  const name = decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/\/$/, "/index.html");
+  const file = path.join(siteDir, path.normalize(name));
+  if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+  response.end(fs.readFileSync(file));
+});
+const sockets = new Set();
+server.on("connection", (s) => { sockets.add(s); s.on("close", () => sockets.delete(s)); });
+
+(async () => {
+  await new Promise((r) => server.listen(0, "127.0.0.1", r));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const profile = fs.mkdtempSync(path.join(path.resolve(buildDir), "chromium-profile-"));
+  const browser = await puppeteer.launch({
+    executablePath: chromium, headless: true, args: chromiumFlags(profile),
+    env: { ...process.env, TZ: "UTC" },
+  });
+  const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+
+  // Opens a new tab that records its console errors, its Content Security
+  // Policy violations and every request it makes.
+  async function newTab(width) {
+    const tab = await browser.newPage();
+    await tab.setViewport({ width, height: 900 });
+    tab.errors = [];
+    tab.requests = [];
+    tab.on("console", (m) => { if (m.type() === "error") tab.errors.push(m.text()); });
+    tab.on("pageerror", (e) => tab.errors.push(e.message));
+    tab.on("request", (r) => tab.requests.push(r.url()));
+    await tab.evaluateOnNewDocument(() => {
+      window.violations = [];
+      document.addEventListener("securitypolicyviolation",
+        (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+    });
+    return tab;
+  }
+  async function shown(tab, url) {
+    await tab.goto(url, { waitUntil: "load" });
+    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  }
+  // Checks a page: no violation of its policy, no console error, no
+  // request but its own, and none of axe-core's violations.
+  async function audit(tab, what, own) {
+    const violations = await tab.evaluate(() => window.violations);
+    check(violations.length === 0, `${what}: no Content Security Policy violation`, violations.join("\n  "));
+    check(tab.errors.length === 0, `${what}: no console error`, tab.errors.join("\n  "));
+    const foreign = tab.requests.filter((u) => !own(u) && !u.startsWith("blob:") && !u.startsWith("data:"));
+    check(foreign.length === 0, `${what}: no request beyond its own`, foreign.join("\n  "));
+    await tab.evaluate(axeSource);
+    const axe = await tab.evaluate(async () => (await window.axe.run(document, { resultTypes: ["violations"] }))
+      .violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+    check(axe.length === 0, `${what}: no axe-core violation`, axe.join("\n  "));
+  }
+
+  for (const width of [360, 1280]) {
+    for (const hash of ["#7-26-1995", "#6-27-1996", "#2-29-2024"]) {
+      const one = await newTab(width);
+      await shown(one, onePage + hash);
+      await audit(one, `the one-file page ${hash} at ${width} px`, (u) => u.startsWith(onePage));
+      await one.close();
+      const site = await newTab(width);
+      await shown(site, origin + "/" + hash);
+      await audit(site, `the site ${hash} at ${width} px`, (u) => u.startsWith(origin + "/"));
+      await site.close();
+    }
+  }
+
+  // By keyboard: Tab reaches every link and the field, each with a visible
+  // focus; Enter on a link follows it.
+  {
+    const tab = await newTab(1280);
+    await shown(tab, origin + "/#7-26-1995");
+    const reachable = await tab.evaluate(() => document.querySelectorAll("a[href], input, summary, [tabindex='0']").length);
+    const stops = [];
+    // The date field takes a Tab for each of its parts.
+    for (let i = 0; i < reachable + 6; i++) {
+      await tab.keyboard.press("Tab");
+      stops.push(await tab.evaluate(() => {
+        const e = document.activeElement;
+        const style = getComputedStyle(e);
+        return { id: e.id || e.tagName, href: e.getAttribute("href"),
+          visible: style.outlineStyle !== "none" && parseFloat(style.outlineWidth) >= 2 };
+      }));
+    }
+    const seen = new Set(stops.map((s) => s.id + s.href));
+    check(seen.size >= reachable, "Tab reaches every control", `${seen.size} of ${reachable}`);
+    const hidden = stops.filter((s) => s.id !== "BODY" && !s.visible);
+    check(hidden.length === 0, "each focus is visible", JSON.stringify(hidden.slice(0, 3)));
+    await tab.focus("#next-day");
+    await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
+    await tab.keyboard.press("Enter");
+    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+    check(await tab.evaluate(() => location.hash) === "#7-27-1995", "Enter on a link follows it");
+    await tab.close();
+  }
+
+  // Lighthouse, on a phone (its default), on the served site.
+  {
+    const { default: lighthouse } = await import("lighthouse");
+    const port = Number(new URL(browser.wsEndpoint()).port);
+    const result = await lighthouse(origin + "/#7-26-1995", {
+      port, output: "json", logLevel: "error",
+      onlyCategories: ["performance", "accessibility", "best-practices", "seo"],
+    });
+    const scores = Object.fromEntries(Object.entries(result.lhr.categories)
+      .map(([id, c]) => [id, Math.round(c.score * 100)]));
+    console.log(`Lighthouse, mobile: ${JSON.stringify(scores)}`);
+    const wanted = { performance: 95, accessibility: 100, "best-practices": 100, seo: 100 };
+    for (const [id, least] of Object.entries(wanted)) {
+      const missed = Object.values(result.lhr.audits)
+        .filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode !== "informative" &&
+          result.lhr.categories[id].auditRefs.some((r) => r.id === a.id && r.weight > 0))
+        .map((a) => `${a.id} ${a.score}`);
+      check(scores[id] >= least, `Lighthouse ${id}: ${scores[id]}, at least ${least}`, missed.join(", "));
+    }
+    fs.writeFileSync(path.join(path.resolve(buildDir), "lighthouse.json"), result.report);
+  }
+
+  // Installable, and, after the first visit, open with no network.
+  {
+    const tab = await newTab(360);
+    await shown(tab, origin + "/#7-25-1995");
+    await tab.evaluate(() => navigator.serviceWorker.ready);
+    await tab.reload({ waitUntil: "load" });
+    await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const client = await tab.createCDPSession();
+    const { installabilityErrors } = await client.send("Page.getInstallabilityErrors");
+    check(installabilityErrors.length === 0, "the site is installable",
+      JSON.stringify(installabilityErrors));
+    const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, "manifest.webmanifest"), "utf8"));
+    check(manifest.lang === "es" && manifest.display === "standalone" && manifest.theme_color &&
+      ["192x192", "512x512"].every((s) => manifest.icons.some((i) => i.sizes === s)), "the manifest");
+    server.close();
+    sockets.forEach((s) => s.destroy());
+    await tab.setOfflineMode(true);
+    await tab.reload({ waitUntil: "load" });
+    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+    const text = await tab.$eval("#report", (e) => e.textContent);
+    check(text.startsWith("25 julio 1995\n"), "offline, the site opens from what its worker kept", text.slice(0, 40));
+    await tab.close();
+  }
+
+  await browser.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
