@@ -10,7 +10,9 @@
 #                                      CR LF text files
 #   kinday_V_<arch>.deb                amd64, arm64, armhf, i386, s390x
 #   kinday-V-1.<arch>.rpm              x86_64, aarch64, armv7hl, i686, s390x
-#   kinday-V.html                      the web page
+#   kinday-V.html                      the web page, one file
+#   kinday-V-site.tar.gz               the site for a web server: the page,
+#                                      its manifest, icons and worker
 #   SHA256SUMS                         one line per file, for sha256sum -c
 #
 #   bash packaging/dist.sh
@@ -169,6 +171,10 @@ for build in "${package_builds[@]}"; do
     "build/$build/kinday-$version-1.$(cached "$build" KINDAY_DIST_RPM_ARCH).rpm" dist/
 done
 cp build/web/kinday.html "dist/kinday-$version.html"
+dir=kinday-$version-site
+cp -R build/web/site "$stage/$dir"
+settle "$stage/$dir"
+pack_tar "$dir"
 
 # The checks. Every date the executables are run on: the first argument
 # of each row of the argument table, and the arguments of the whole
@@ -386,6 +392,13 @@ compare_runs crlf env WINEPREFIX="$top/build/windows/wineprefix" WINEDEBUG=-all 
   WINEDLLOVERRIDES=mscoree,mshtml= "${run[@]}" "$top/$check/$dir/kinday.exe"
 env WINEPREFIX="$top/build/windows/wineprefix" wineserver -k || true  # none left behind
 expect_same "dist/kinday-$version.html" build/web/kinday.html
+dir=kinday-$version-site
+tar -C "$check" -xzf "dist/$dir.tar.gz"
+site_files=(index.html manifest.webmanifest sw.js icon-192.png icon-512.png robots.txt)
+expect_files "$dir" "${site_files[@]/#/$dir/}"
+for f in "${site_files[@]}"; do
+  expect_same "$check/$dir/$f" "build/web/site/$f"
+done
 if ((failed)); then
   echo "dist.sh: the checks failed; dist/ has no SHA256SUMS" >&2
   exit 1
