@@ -10,33 +10,12 @@
 const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
-let puppeteer;
-try {
-  puppeteer = require("puppeteer-core");
-} catch (e) {
-  console.error("no puppeteer-core in web/node_modules: run npm ci --prefix web");
-  process.exit(1);
-}
-const { chromiumFlags } = require("./chromium.js");
+const { launch, run, check, same } = require("./browser_support.js");
 
 const [page, native, chromium, python] = process.argv.slice(2);
 const pageUrl = "file://" + path.resolve(page);
 const buildDir = path.dirname(path.resolve(page));
 
-let passed = 0;
-let failed = 0;
-function check(ok, what, detail) {
-  if (ok) {
-    passed++;
-  } else {
-    failed++;
-    console.error(`FAIL ${what}${detail === undefined ? "" : ":\n  " + detail}`);
-  }
-}
-function same(got, want, what) {
-  check(JSON.stringify(got) === JSON.stringify(want), what,
-    `got  ${JSON.stringify(got)}\n  want ${JSON.stringify(want)}`);
-}
 
 // Returns what the native kinday prints for `argument`, decoded from
 // ISO-8859-1.
@@ -77,12 +56,8 @@ function nextDay(iso, skipLeapDay) {
   return next;
 }
 
-(async () => {
-  const profile = fs.mkdtempSync(path.join(buildDir, "chromium-profile-"));
-  const browser = await puppeteer.launch({
-    executablePath: chromium, headless: true, args: chromiumFlags(profile),
-    env: { ...process.env, TZ: "UTC" },
-  });
+run(async () => {
+  const browser = await launch(chromium, buildDir);
   const tab = await browser.newPage();
   await tab.setViewport({ width: 1280, height: 900 });
   tab.on("pageerror", (e) => check(false, "no script error", e.message));
@@ -371,10 +346,4 @@ print(json.dumps([{"uid": str(e["UID"]), "start": e.decoded("DTSTART").isoformat
   await tab.screenshot({ path: path.join(buildDir, "page_wide_moon13.png"), fullPage: true });
 
   await browser.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-  console.log(`${passed} passed, ${failed} failed`);
-  process.exit(failed === 0 ? 0 : 1);
-})().catch((e) => {
-  console.error(e);
-  process.exit(1);
 });

@@ -9,7 +9,7 @@
 const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
-const { chromiumFlags } = require("./chromium.js");
+const { chromiumFlags, check, finish } = require("./browser_support.js");
 
 const [page, native, chromium] = process.argv.slice(2);
 if (!fs.existsSync(native)) {
@@ -41,16 +41,6 @@ function nativeText(args, tz) {
   return execFileSync(native, args, { env: { ...process.env, TZ: tz } }).toString("latin1");
 }
 
-let passed = 0;
-let failed = 0;
-function check(ok, what, detail) {
-  if (ok) {
-    passed++;
-  } else {
-    failed++;
-    console.error(`FAIL ${what}${detail ? ":\n" + detail : ""}`);
-  }
-}
 
 const cases = [
   ["#7-25-1995", ["7-25-1995"]],
@@ -81,5 +71,4 @@ execFileSync(chromium, [...flags, "--window-size=360,1900", "--hide-scrollbars",
   `--screenshot=${path.resolve(path.dirname(page), "page_phone.png")}`,
   "file://" + path.resolve(page) + "#7-25-1995"], { stdio: "ignore" });
 fs.rmSync(profile, { recursive: true, force: true });
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+finish();

@@ -10,30 +10,13 @@
 const fs = require("fs");
 const http = require("http");
 const path = require("path");
-const { chromiumFlags } = require("./chromium.js");
+const { launch, run, check } = require("./browser_support.js");
 
-let puppeteer;
-try {
-  puppeteer = require("puppeteer-core");
-} catch (e) {
-  console.error("no puppeteer-core in web/node_modules: run npm ci --prefix web");
-  process.exit(1);
-}
 
 const [buildDir, chromium] = process.argv.slice(2);
 const siteDir = path.resolve(buildDir, "site");
 const onePage = "file://" + path.resolve(buildDir, "kinday.html");
 
-let passed = 0;
-let failed = 0;
-function check(ok, what, detail) {
-  if (ok) {
-    passed++;
-  } else {
-    failed++;
-    console.error(`FAIL ${what}${detail === undefined ? "" : ":\n  " + detail}`);
-  }
-}
 
 // Serves the site's files, as any static host does.
 const types = {
@@ -53,14 +36,10 @@ const server = http.createServer((request, response) => {
 const sockets = new Set();
 server.on("connection", (s) => { sockets.add(s); s.on("close", () => sockets.delete(s)); });
 
-(async () => {
+run(async () => {
   await new Promise((r) => server.listen(0, "127.0.0.1", r));
   const origin = `http://127.0.0.1:${server.address().port}`;
-  const profile = fs.mkdtempSync(path.join(path.resolve(buildDir), "chromium-profile-"));
-  const browser = await puppeteer.launch({
-    executablePath: chromium, headless: true, args: chromiumFlags(profile),
-    env: { ...process.env, TZ: "UTC" },
-  });
+  const browser = await launch(chromium, buildDir);
   const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
   // Opens a new tab that records its console errors, its Content Security
@@ -187,10 +166,4 @@ server.on("connection", (s) => { sockets.add(s); s.on("close", () => sockets.del
   }
 
   await browser.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-  console.log(`${passed} passed, ${failed} failed`);
-  process.exit(failed === 0 ? 0 : 1);
-})().catch((e) => {
-  console.error(e);
-  process.exit(1);
 });

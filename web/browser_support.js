@@ -1,0 +1,88 @@
+// What the page's tests share: how they start Debian's Chromium
+// (headless, with a profile of its own in the build tree, and off the
+// network), puppeteer-core, and their tally of checks.
+// No request leaves a
+// test: every host name but 127.0.0.1 resolves to nothing, and the services that
+// Chromium calls on its own stay off.
+"use strict";
+const fs = require("fs");
+const path = require("path");
+
+// Returns Chromium's command-line flags, with its profile in `profile`.
+function chromiumFlags(profile) {
+  const flags = [
+    "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--disable-quic",
+    "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "--no-default-browser-check",
+    "--disable-domain-reliability", "--disable-client-side-phishing-detection",
+    "--disable-features=OptimizationHints,MediaRouter,Translate,AutofillServerCommunication",
+    "--metrics-recording-only", "--no-pings", "--lang=en-US",
+    `--user-data-dir=${profile}`,
+  ];
+  // Chromium will not start as root with its sandbox; the tests' users
+  // are not root, and keep it.
+  if (process.getuid && process.getuid() === 0) flags.push("--no-sandbox");
+  return flags;
+}
+
+// Returns puppeteer-core from web/node_modules, or ends the test with
+// what to run for it.
+function loadPuppeteer() {
+  try {
+    return require("puppeteer-core");
+  } catch (e) {
+    console.error("no puppeteer-core in web/node_modules: run npm ci --prefix web");
+    return process.exit(1);
+  }
+}
+
+let passed = 0;
+let failed = 0;
+
+// Counts one check; a failed one is said with its detail.
+function check(ok, what, detail) {
+  if (ok) {
+    passed++;
+  } else {
+    failed++;
+    console.error(`FAIL ${what}${detail === undefined ? "" : ":\n  " + detail}`);
+  }
+}
+
+// Checks that `got` is `want`, as JSON.
+function same(got, want, what) {
+  check(JSON.stringify(got) === JSON.stringify(want), what,
+    `got  ${JSON.stringify(got)}\n  want ${JSON.stringify(want)}`);
+}
+
+// Says how the checks went and ends the test with its status.
+function finish() {
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+// Starts Chromium through puppeteer-core, in UTC, its profile in a new
+// folder of `dir`; the browser's close() removes the profile too.
+async function launch(chromium, dir) {
+  const profile = fs.mkdtempSync(path.join(path.resolve(dir), "chromium-profile-"));
+  const browser = await loadPuppeteer().launch({
+    executablePath: chromium, headless: true, args: chromiumFlags(profile),
+    env: { ...process.env, TZ: "UTC" },
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// Runs the async `test`, then finish(); a test that throws fails.
+function run(test) {
+  test().then(finish, (e) => {
+    console.error(e);
+    process.exit(1);
+  });
+}
+
+module.exports = { chromiumFlags, launch, run, check, same, finish };
