@@ -16,9 +16,9 @@ namespace {
 
 using kinday::civil_date;
 
-constexpr int FIRST_YEAR = 100;    // the years a date can be selected in
+constexpr int FIRST_YEAR = 100;  // the years a date can be selected in
 constexpr int LAST_YEAR = 32767;
-constexpr int MOON_DAYS = 28;      // days in a moon
+constexpr int MOON_DAYS = 28;        // days in a moon
 constexpr int DAY_OUT_OF_TIME = 13;  // its moon index
 
 // Returns whether `year` has a 29 February.
@@ -253,10 +253,14 @@ int kinday_web_step(int which) {
 
 const char* kinday_web_name(int which) {
   if (which >= 1 && which <= 12) {
-    return kinday::month_names[static_cast<std::size_t>(which - 1)];
+    const char* const month =
+        kinday::month_names[static_cast<std::size_t>(which - 1)];
+    return month;
   }
   if (which >= 13 && which < 13 + 14) {
-    return kinday::tone_names[static_cast<std::size_t>(which - 13)];
+    const char* const moon =
+        kinday::tone_names[static_cast<std::size_t>(which - 13)];
+    return moon;
   }
   return "";
 }
@@ -266,9 +270,8 @@ const char* kinday_web_ics(int year) {
   calendar_file =
       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//kinday//kinday//ES\r\n"
       "CALSCALE:GREGORIAN\r\n";
-  append_folded(calendar_file,
-                "X-WR-CALNAME:kinday " + std::to_string(year) + "-" +
-                    std::to_string(year + 1));
+  append_folded(calendar_file, "X-WR-CALNAME:kinday " + std::to_string(year) +
+                                   "-" + std::to_string(year + 1));
   const civil_date last{7, 25, static_cast<std::int16_t>(year + 1)};
   for (civil_date d{7, 26, static_cast<std::int16_t>(year)};;
        d = step_day(d, true)) {
@@ -284,11 +287,11 @@ const char* kinday_web_ics(int year) {
     append_folded(calendar_file, "DTSTART;VALUE=DATE:" + day);
     append_folded(calendar_file,
                   "DTEND;VALUE=DATE:" + ics_date(step_day(d, true)));
-    append_folded(calendar_file,
-                  "SUMMARY:" +
-                      ics_text("Kin " +
-                               std::to_string(kinday::selected_reading.kin + 1) +
-                               " " + utf8(name.data())));
+    append_folded(
+        calendar_file,
+        "SUMMARY:" +
+            ics_text("Kin " + std::to_string(kinday::selected_reading.kin + 1) +
+                     " " + utf8(name.data())));
     append_folded(calendar_file,
                   "DESCRIPTION:" + ics_text(utf8(report.data())));
     calendar_file += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";

@@ -51,7 +51,8 @@ int kinday_web_kin_cell(int kin) {
 }
 
 const char* kinday_web_seal_name(int seal) {
-  return kinday::seal_names[static_cast<std::size_t>(seal)];
+  const char* const name = kinday::seal_names[static_cast<std::size_t>(seal)];
+  return name;
 }
 
 const char* kinday_web_fill(int which) {
@@ -61,6 +62,8 @@ const char* kinday_web_fill(int which) {
   if (which == 5) {
     return kinday::CENTRAL_COLUMN_FILL;
   }
-  return kinday::colour_fills[static_cast<std::size_t>(which & 3)];
+  const char* const fill =
+      kinday::colour_fills[static_cast<std::size_t>(which & 3)];
+  return fill;
 }
 }
