@@ -7,10 +7,11 @@
 namespace kinday::testing {
 
 // Copies the system's C.utf8 locale into a temporary directory of this
-// process (removed when it ends) as the locale `name`, and returns the LOCPATH=<directory> setting that makes
-// the C library find it there. Returns "" and sets `why` when this machine
-// cannot do it: it has no C.utf8, or its locales do not load in this
-// process (under emulation, built for the other byte order).
+// process (removed when it ends) as the locale `name`, and returns the
+// LOCPATH=<directory> setting that makes the C library find it there. Returns
+// "" and sets `why` when this machine cannot do it: it has no C.utf8, or its
+// locales do not load in this process (under emulation, built for the other
+// byte order).
 std::string copied_utf8_locale(const std::string& name, std::string& why);
 
 }  // namespace kinday::testing
