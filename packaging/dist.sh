@@ -40,7 +40,8 @@
 # The bytes depend on the commit and SOURCE_DATE_EPOCH alone (the commit's
 # time when it is not set), not on the directory: two runs from two
 # clones give the same SHA256SUMS. Writes nothing outside dist/ and build/.
-# Needs the packages of every check (README: Quick start).
+# Needs the packages of every check (README: Quick start), and the page's
+# tests' tools (npm ci --prefix web).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,6 +49,10 @@ if [[ -n $(git status --porcelain) ]]; then
   echo "dist.sh: the work tree has changes; a release is exactly its commit:" >&2
   git status --short >&2
   echo "dist.sh: commit or stash them first" >&2
+  exit 1
+fi
+if [[ ! -d web/node_modules/puppeteer-core ]]; then
+  echo "dist.sh: the page's tests need their tools: npm ci --prefix web" >&2
   exit 1
 fi
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
