@@ -39,7 +39,8 @@
 #
 # The bytes depend on the commit and SOURCE_DATE_EPOCH alone (the commit's
 # time when it is not set), not on the directory: two runs from two
-# clones give the same SHA256SUMS. Writes nothing outside dist/ and build/.
+# clones give the same SHA256SUMS. Writes nothing outside dist/ and build/
+# but a temporary locale, which it removes.
 # Needs the packages of every check (README: Quick start), and the page's
 # tests' tools (npm ci --prefix web).
 set -euo pipefail
@@ -345,8 +346,11 @@ while IFS= read -r f; do
 done < <(git ls-files)
 
 # A Spanish locale of its own, for the messages of the archive's kinday.
-mkdir "$check/locales"
-localedef -i es_ES -f UTF-8 "$check/locales/es_ES.UTF-8"
+# LOCPATH is a list split at ':', which the work tree's path may hold: the
+# locale goes in a temporary folder, removed on the way out.
+locales=$(mktemp -d)
+trap 'rm -rf "$locales"' EXIT
+localedef -i es_ES -f UTF-8 "$locales/es_ES.UTF-8"
 for build in "${linux_builds[@]}"; do
   dir=kinday-$version-$(cached "$build" KINDAY_DIST_TARGET)-linux
   tar -C "$check" -xzf "dist/$dir.tar.gz"
@@ -368,7 +372,7 @@ for build in "${linux_builds[@]}"; do
   compare_runs lf "${run[@]}" "$exe"
   if [[ $build == test ]]; then
     # Unpacked anywhere, it speaks Spanish from its own catalogue.
-    said=$(LOCPATH=$top/$check/locales LC_ALL=es_ES.UTF-8 "$exe" 2>&1 >/dev/full) || true
+    said=$(LOCPATH=$locales LC_ALL=es_ES.UTF-8 "$exe" 2>&1 >/dev/full) || true
     [[ $said == "kinday: error de escritura: "* ]] || {
       echo "dist.sh: $dir/bin/kinday says, in Spanish: $said" >&2
       failed=1
