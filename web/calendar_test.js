@@ -194,7 +194,9 @@ run(async () => {
   same(await tab.$eval("#date", (e) => e.value), "1995-07-04", "and set again for a real one");
   for (const [keys, hash, shown] of [["02292024", "#2-29-2024", "29 febrero 2024"],
     ["07261995", "#7-26-1995", "26 julio 1995"]]) {
-    await open("#1-1-2000");
+    // From an empty field (an impossible date), so that no whole date but
+    // the last can come of the keys, however slowly they arrive.
+    await open("#2-30-1995");
     await tab.evaluate(() => {
       window.hashes = [];
       window.addEventListener("hashchange", () => window.hashes.push(location.hash));
