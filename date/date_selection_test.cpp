@@ -1,6 +1,9 @@
 #include "date_selection.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <ctime>
@@ -120,6 +123,9 @@ TEST(LocalDate, TurnsATimeIntoItsDate) {
 
 #ifndef _WIN32
 TEST(LocalDate, IsTheDateOfTheLocalTimeZone) {
+  if (access("/usr/share/zoneinfo/Pacific/Kiritimati", R_OK) != 0) {
+    GTEST_SKIP() << "no time zone data here (Debian's tzdata)";
+  }
   // Hours at which the zones far from UTC are on another day than UTC.
   const struct {
     const char* tz;
