@@ -116,13 +116,22 @@ kinday_rpm_changelog(${PROJECT_SOURCE_DIR}/packaging/changelog
 set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm_changelog)
 set(CPACK_RPM_SPEC_INSTALL_POST /bin/true)
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-set(CPACK_RPM_USER_FILELIST
-  "%lang(es) /usr/share/locale/es/LC_MESSAGES/kinday.mo"
-  "%lang(es) /usr/share/man/es/man1/kinday.1.gz"
-  "%license /usr/share/licenses/kinday/LICENSE")
-set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1
-  /usr/share/man/es /usr/share/man/es/man1 /usr/share/locale
-  /usr/share/locale/es /usr/share/locale/es/LC_MESSAGES /usr/share/licenses)
+# The files that rpm marks (each catalogue and the Spanish page with its
+# language, the licence as one), and the directories that belong to the
+# system, not to kinday: the install rules' own places, under /usr.
+set(rpm_man ${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR})
+set(rpm_locale ${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_LOCALEDIR})
+set(rpm_licenses ${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/licenses)
+set(CPACK_RPM_USER_FILELIST "%lang(es) ${rpm_man}/es/man1/kinday.1.gz"
+  "%license ${rpm_licenses}/kinday/LICENSE")
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION ${rpm_man} ${rpm_man}/man1
+  ${rpm_man}/es ${rpm_man}/es/man1 ${rpm_locale} ${rpm_licenses})
+foreach(language ${KINDAY_LANGUAGES})
+  list(APPEND CPACK_RPM_USER_FILELIST
+    "%lang(${language}) ${rpm_locale}/${language}/LC_MESSAGES/kinday.mo")
+  list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    ${rpm_locale}/${language} ${rpm_locale}/${language}/LC_MESSAGES)
+endforeach()
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KINDAY_MAINTAINER}
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1

@@ -1,5 +1,6 @@
 # kinday_rpm_changelog(DEBIAN_CHANGELOG RELEASE OUTPUT): writes the entries of a
-# Debian changelog as the %changelog of an RPM spec, newest first, each version with the RPM's RELEASE, as
+# Debian changelog as an RPM's %changelog, newest first, each version with
+# the RPM's RELEASE, as
 #
 #   * Fri Dec 18 2026 kinday authors <kinday@kinday.invalid> - 1.0.0-1
 #   - First release: the kin reading of today's date or of the date given,

@@ -9,10 +9,6 @@ civil_date selected_date{};
 namespace {
 
 constexpr std::int16_t CENTURY = 1900;  // added to a year below 100
-// The years a clock can give: below 100 a year would read as 1900 + year,
-// above 32767 it does not fit the year field.
-constexpr std::int16_t YEAR_MIN = 100;
-constexpr std::int16_t YEAR_MAX = 32767;
 
 // A 32-bit time_t ends on 19 January 2038; every build must have 64 bits.
 // The web page's (Emscripten's time_t is 32-bit) takes today from the

@@ -43,6 +43,11 @@ civil_date read_date_argument(const char* text);
 // 100 and clamps the day and month.
 void apply_date_argument(const char* text);
 
+// The years a date can be selected in from the clock: below 100 a year
+// would read as 1900 + year, above 32767 it does not fit the year field.
+inline constexpr std::int16_t YEAR_MIN = 100;
+inline constexpr std::int16_t YEAR_MAX = 32767;
+
 // Sets `today` to the local date (in the time zone TZ names) at `now`,
 // seconds since 1970 as std::time gives them, and returns true. Returns
 // false and leaves `today` alone when `now` is std::time's failure value

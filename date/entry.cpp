@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "messages.h"
-#include "report.h"
 #include "standard_output.h"
 
 namespace kinday {
@@ -22,11 +21,7 @@ int run(int argc, const char* const* argv, const civil_date* today) {
   }
   const text_encoding encoding = stdout_encoding();
   errno = 0;  // a write that fails from here on leaves its own reason
-  if (encoding == text_encoding::console) {
-    return print_to_console();
-  }
-  print_reading(encoding);
-  return flush_stdout();
+  return print_to_stdout(encoding);
 }
 
 int close_stdout(int status) {

@@ -139,19 +139,20 @@ bool write_console(void* console, const char* text) {
 }
 #endif
 
-int print_to_console() {
+int print_to_stdout(text_encoding encoding) {
 #ifdef _WIN32
-  std::array<char, REPORT_SIZE> report{};
-  format_reading(report.data());
-  if (write_console(GetStdHandle(STD_OUTPUT_HANDLE), report.data())) {
-    return 0;
+  if (encoding == text_encoding::console) {
+    std::array<char, REPORT_SIZE> report{};
+    format_reading(report.data());
+    if (write_console(GetStdHandle(STD_OUTPUT_HANDLE), report.data())) {
+      return 0;
+    }
+    report_error("write error", EIO);
+    return 1;
   }
-  report_error("write error", EIO);
-  return 1;
-#else
-  print_reading(text_encoding::latin1);
-  return flush_stdout();
 #endif
+  print_reading(encoding);
+  return flush_stdout();
 }
 
 }  // namespace kinday

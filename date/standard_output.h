@@ -48,16 +48,16 @@ text_encoding stdout_encoding();
 // reason is errno as the failed write left it.
 int flush_stdout();
 
-// Prints the report of the selected date (report.h) to the Windows console
-// that standard output is, and returns 0; when a letter does not reach it,
-// reports "kinday: write error: <reason>" and returns 1. Elsewhere there is
-// no console: it prints Latin-1 and returns flush_stdout().
-int print_to_console();
+// Prints the report of the selected date (report.h) on standard output in
+// `encoding`, as stdout_encoding() chose it, and returns 0 when all of it
+// got there. Otherwise reports "kinday: write error: <reason>" and returns
+// 1: for a console, when a letter did not reach it; else as flush_stdout().
+int print_to_stdout(text_encoding encoding);
 
 #ifdef _WIN32
 // Writes the NUL-terminated Latin-1 `text` to the console screen buffer
 // `console` (a HANDLE) as UTF-16, each "\n" as CR LF, and returns whether
-// all of it was written. print_to_console() writes through it; tests give
+// all of it was written. print_to_stdout() writes through it; tests give
 // it a screen buffer of their own.
 //
 //   write_console(GetStdHandle(STD_OUTPUT_HANDLE), "Arm\363nico\n");

@@ -10,7 +10,6 @@ constexpr std::int32_t COUNT_LENGTH = 260;     // kin in one round of the count
 constexpr std::int16_t SEAL_COUNT = 20;        // seals in the count
 constexpr std::int16_t TONE_COUNT = 13;        // tones in the count
 constexpr std::int32_t YEAR_LENGTH = 365;      // days in every year
-constexpr std::int16_t MOON_LENGTH = 28;       // days in one moon
 constexpr std::int16_t MOON_YEAR_START = 206;  // day_of_year of 26 July
 constexpr std::int16_t COLUMN_FIRST = 120;  // first kin of the central column
 constexpr std::int16_t COLUMN_LAST = 139;   // last kin of the central column

@@ -39,6 +39,8 @@ inline constexpr std::int16_t SEAL_OFFSET = 7;    // seal of day 0 of the count
 inline constexpr std::int16_t TONE_OFFSET = 4;    // tone of day 0 of the count
 inline constexpr std::int16_t KIN_OFFSET = 147;   // kin of day 0 of the count
 inline constexpr std::int16_t EPOCH_YEAR = 1995;  // 1 January is day 0
+inline constexpr std::int16_t MOON_LENGTH = 28;   // days in one moon
+inline constexpr std::int16_t DAY_OUT_OF_TIME = 13;  // the moon of 25 July
 
 // Days in each month, January first. February always has 28.
 inline constexpr std::array<std::int16_t, 12> month_lengths{

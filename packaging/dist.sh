@@ -403,11 +403,7 @@ env WINEPREFIX="$top/build/windows/wineprefix" wineserver -k || true  # none lef
 expect_same "dist/kinday-$version.html" build/web/kinday.html
 dir=kinday-$version-site
 tar -C "$check" -xzf "dist/$dir.tar.gz"
-site_files=(index.html manifest.webmanifest sw.js icon-192.png icon-512.png robots.txt)
-expect_files "$dir" "${site_files[@]/#/$dir/}"
-for f in "${site_files[@]}"; do
-  expect_same "$check/$dir/$f" "build/web/site/$f"
-done
+diff -r "$check/$dir" build/web/site >&2 || { echo "dist.sh: $dir is not build/web/site" >&2; failed=1; }
 if ((failed)); then
   echo "dist.sh: the checks failed; dist/ has no SHA256SUMS" >&2
   exit 1

@@ -13,8 +13,6 @@ kin_reading selected_reading{};
 
 namespace {
 
-constexpr std::int16_t DAY_OUT_OF_TIME = 13;  // moon index of 25 July
-
 constexpr const char* OWN_GUIDE = "Estoy guiado por mi propio poder al doble.";
 constexpr const char* PORTAL = "Soy un Portal de Activacion Galactico.";
 

@@ -2,7 +2,7 @@
 // pages of Spanish and other Windows consoles: each letter reads back as
 // itself, where the same bytes written as bytes read back as the code
 // page's letters ("Arm\u00benico" at 850). Tests kinday's own console path,
-// write_console() and print_to_console(), and that stdout_encoding() takes
+// write_console() and print_to_stdout(), and that stdout_encoding() takes
 // it for a console and only for one: Wine's C runtime writes to a console
 // with WriteConsoleW itself, so a whole run through printf would pass even
 // without that path.
@@ -106,7 +106,7 @@ TEST(Console, StandardOutputAtAConsoleTakesThePath) {
   SetConsoleOutputCP(850);
   s.clear();
   selected_date = {1, 1, 1995};
-  EXPECT_EQ(print_to_console(), 0);
+  EXPECT_EQ(print_to_stdout(text_encoding::console), 0);
   EXPECT_EQ(s.row(0), L"1 enero 1995");
   EXPECT_EQ(s.row(2), L"Estrella Arm\u00f3nico Amarillo");
   EXPECT_EQ(s.row(3), L"20 R\u00edtmico, Kin : 148 *");
@@ -114,7 +114,7 @@ TEST(Console, StandardOutputAtAConsoleTakesThePath) {
   // A console that takes no letter is a write error.
   SetStdHandle(STD_OUTPUT_HANDLE, nul);
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(print_to_console(), 1);
+  EXPECT_EQ(print_to_stdout(text_encoding::console), 1);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "kinday: write error: Input/output error\n");
   SetStdHandle(STD_OUTPUT_HANDLE, before);

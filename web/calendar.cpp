@@ -16,10 +16,8 @@ namespace {
 
 using kinday::civil_date;
 
-constexpr int FIRST_YEAR = 100;  // the years a date can be selected in
-constexpr int LAST_YEAR = 32767;
-constexpr int MOON_DAYS = 28;        // days in a moon
-constexpr int DAY_OUT_OF_TIME = 13;  // its moon index
+using kinday::DAY_OUT_OF_TIME;
+using kinday::MOON_LENGTH;
 
 // Returns whether `year` has a 29 February.
 bool is_leap(int year) {
@@ -36,7 +34,7 @@ int days_in(int year, int month) {
 
 // Returns `d` packed as yyyymmdd, or 0 outside the years 100..32767.
 int packed(const civil_date& d) {
-  if (d.year < FIRST_YEAR || d.year > LAST_YEAR) {
+  if (d.year < kinday::YEAR_MIN || d.year > kinday::YEAR_MAX) {
     return 0;
   }
   return d.year * 10000 + d.month * 100 + d.day;
@@ -114,18 +112,18 @@ civil_date counted_from_new_year(int year, int count) {
 // Returns the first day of moon `moon` (0..12, or 13 for the day out of
 // time) of thirteen-moon year `year`.
 civil_date moon_start(int year, int moon) {
-  return counted_from_new_year(year, MOON_DAYS * moon);
+  return counted_from_new_year(year, MOON_LENGTH * moon);
 }
 
 // Returns cell `cell` of the selected date's moon, {0, 0, 0} for none.
 civil_date cell_date(int cell) {
   const int moon = kinday::selected_reading.moon;
   const int first = moon == DAY_OUT_OF_TIME ? DAY_OUT_OF_TIME - 1 : moon;
-  if (cell < 0 || cell > MOON_DAYS ||
-      (cell == MOON_DAYS && first != DAY_OUT_OF_TIME - 1)) {
+  if (cell < 0 || cell > MOON_LENGTH ||
+      (cell == MOON_LENGTH && first != DAY_OUT_OF_TIME - 1)) {
     return {};
   }
-  return counted_from_new_year(moon_year(), MOON_DAYS * first + cell);
+  return counted_from_new_year(moon_year(), MOON_LENGTH * first + cell);
 }
 
 // Appends `line` to `out` as RFC 5545 writes a content line: folded
@@ -211,7 +209,7 @@ int kinday_web_moon_cell_kin(int cell) {
 
 int kinday_web_selected_cell() {
   const kinday::kin_reading& r = kinday::selected_reading;
-  return r.moon == DAY_OUT_OF_TIME ? MOON_DAYS : r.day_in_moon;
+  return r.moon == DAY_OUT_OF_TIME ? MOON_LENGTH : r.day_in_moon;
 }
 
 int kinday_web_moon() {

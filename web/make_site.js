@@ -20,7 +20,6 @@ const path = require("path");
 const zlib = require("zlib");
 
 const [pagePath, enginePath, outDir] = process.argv.slice(2);
-const THEME = "#2b2b2b";  // the portals' fill, the page's darkest
 
 // Returns the CSP hash source of an inline script's or style's text.
 function hashSource(text) {
@@ -100,7 +99,11 @@ require(path.resolve(enginePath))().then((engine) => {
   // The icon: the 13 columns of 20 kin on a dark ground, each kin a cell,
   // dark for a portal, light in the central column, else in its seal's
   // colour, as in the page's grid.
+  // The theme colour, the page's darkest: the portals' fill.
+  const theme = text(engine._kinday_web_fill(4));
   const fills = [0, 1, 2, 3, 4, 5].map((i) => rgb(text(engine._kinday_web_fill(i))));
+  // A portal's cell is darker than the ground, which is the portals' own
+  // fill, so that it shows.
   const kinFill = [];
   for (let k = 0; k < 260; k++) {
     const cell = engine._kinday_web_kin_cell(k);
@@ -113,15 +116,16 @@ require(path.resolve(enginePath))().then((engine) => {
     return png(size, (x, y) => {
       const column = Math.floor((x - margin) / cellW);
       const row = Math.floor((y - margin) / cellH);
-      if (column < 0 || column > 12 || row < 0 || row > 19) return rgb(THEME);
+      if (column < 0 || column > 12 || row < 0 || row > 19) return rgb(theme);
       const inX = (x - margin) - column * cellW;
       const inY = (y - margin) - row * cellH;
-      if (inX < 1 || inY < 1) return rgb(THEME);  // the grid's lines
+      if (inX < 1 || inY < 1) return rgb(theme);  // the grid's lines
       return kinFill[column * 20 + row];
     });
   };
 
-  const page = fs.readFileSync(pagePath, "utf8");
+  const page = fs.readFileSync(pagePath, "utf8").replace("<meta charset=\"utf-8\">",
+    `<meta charset="utf-8">\n<meta name="theme-color" content="${theme}">`);
   fs.writeFileSync(path.join(outDir, "kinday.html"), withPolicy(page, false));
 
   const site = path.join(outDir, "site");
@@ -144,7 +148,7 @@ require(path.resolve(enginePath))().then((engine) => {
       scope: "./",
       display: "standalone",
       background_color: "#ffffff",
-      theme_color: THEME,
+      theme_color: theme,
       icons: [
         { src: "icon-192.png", sizes: "192x192", type: "image/png", purpose: "any" },
         { src: "icon-512.png", sizes: "512x512", type: "image/png", purpose: "any" },

@@ -26,7 +26,7 @@ const char* kinday_web_report(const char* address, int month, int day,
   const bool given = address != nullptr && address[0] != '\0';
   const char* argv[] = {"kinday", address, nullptr};
   // A today outside the years 100..32767 is no today, as for the command.
-  const bool known = year >= 100 && year <= 32767;
+  const bool known = year >= kinday::YEAR_MIN && year <= kinday::YEAR_MAX;
   if (!kinday::select_date(given ? 2 : 1, argv, known ? &today : nullptr)) {
     return nullptr;
   }
