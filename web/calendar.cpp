@@ -14,10 +14,16 @@
 
 namespace {
 
-using kinday::civil_date;
-
 using kinday::DAY_OUT_OF_TIME;
 using kinday::MOON_LENGTH;
+
+// A date in int fields, so that a step past the year 32767 or before the
+// year 100 never wraps a 16-bit year; year 0 means no date.
+struct plain_date {
+  int month = 0;
+  int day = 0;
+  int year = 0;
+};
 
 // Returns whether `year` has a 29 February.
 bool is_leap(int year) {
@@ -32,77 +38,90 @@ int days_in(int year, int month) {
   return kinday::month_lengths[static_cast<std::size_t>(month - 1)];
 }
 
+// Returns whether `d` lies in the years 100..32767, which an address can
+// select and the engine can read.
+bool reachable(const plain_date& d) {
+  return d.year >= kinday::YEAR_MIN && d.year <= kinday::YEAR_MAX;
+}
+
 // Returns `d` packed as yyyymmdd, or 0 outside the years 100..32767.
-int packed(const civil_date& d) {
-  if (d.year < kinday::YEAR_MIN || d.year > kinday::YEAR_MAX) {
-    return 0;
-  }
-  return d.year * 10000 + d.month * 100 + d.day;
+int packed(const plain_date& d) {
+  return reachable(d) ? d.year * 10000 + d.month * 100 + d.day : 0;
 }
 
 // Returns the day after `d` (`forward`) or before it, by the real
 // calendar. The year may leave 100..32767; packed() then gives 0.
-civil_date step_day(civil_date d, bool forward) {
-  int year = d.year;
-  int month = d.month;
-  int day = d.day + (forward ? 1 : -1);
-  if (day > days_in(year, month)) {
-    day = 1;
-    if (++month > 12) {
-      month = 1;
-      ++year;
+plain_date step_day(plain_date d, bool forward) {
+  d.day += forward ? 1 : -1;
+  if (d.day > days_in(d.year, d.month)) {
+    d.day = 1;
+    if (++d.month > 12) {
+      d.month = 1;
+      ++d.year;
     }
-  } else if (day < 1) {
-    if (--month < 1) {
-      month = 12;
-      --year;
+  } else if (d.day < 1) {
+    if (--d.month < 1) {
+      d.month = 12;
+      --d.year;
     }
-    day = days_in(year, month);
+    d.day = days_in(d.year, d.month);
   }
-  return {static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
-          static_cast<std::int16_t>(year)};
+  return d;
 }
 
 // Returns the day after `d` as the count counts days: 365 to a year, so
 // that 28 February is followed by 1 March.
-civil_date next_counted_day(civil_date d) {
-  civil_date next = step_day(d, true);
+plain_date next_counted_day(plain_date d) {
+  plain_date next = step_day(d, true);
   if (next.month == 2 && next.day == 29) {
     next = step_day(next, true);
   }
   return next;
 }
 
+// Returns whether a report has selected a date yet.
+bool has_selection() {
+  const int month = kinday::selected_date.month;
+  return month >= 1 && month <= 12;
+}
+
+// Returns the selected date.
+plain_date selected() {
+  const kinday::civil_date& d = kinday::selected_date;
+  return {d.month, d.day, d.year};
+}
+
 // Returns the date that the selected one reads as: itself when it exists,
 // else the day of the year that the count gives it (30 February is 2
 // March).
-civil_date real_selected() {
-  const civil_date d = kinday::selected_date;
+plain_date real_selected() {
+  plain_date d = selected();
   if (d.day <= days_in(d.year, d.month)) {
     return d;
   }
-  int left = kinday::day_of_year(d.month, d.day);
-  int month = 1;
-  while (left >= kinday::month_lengths[static_cast<std::size_t>(month - 1)]) {
-    left -= kinday::month_lengths[static_cast<std::size_t>(month - 1)];
-    ++month;
+  int left = kinday::day_of_year(static_cast<std::int16_t>(d.month),
+                                 static_cast<std::int16_t>(d.day));
+  d.month = 1;
+  while (left >= kinday::month_lengths[static_cast<std::size_t>(d.month - 1)]) {
+    left -= kinday::month_lengths[static_cast<std::size_t>(d.month - 1)];
+    ++d.month;
   }
-  return {static_cast<std::int16_t>(month), static_cast<std::int16_t>(left + 1),
-          d.year};
+  d.day = left + 1;
+  return d;
 }
 
 // Returns the year Y of the thirteen-moon year that holds the selected
 // date: the year of the last 26 July on or before it.
 int moon_year() {
-  const civil_date d = kinday::selected_date;
+  const kinday::civil_date d = kinday::selected_date;
   return kinday::day_of_year(d.month, d.day) >= kinday::day_of_year(7, 26)
              ? d.year
              : d.year - 1;
 }
 
 // Returns the day `count` counted days after 26 July of `year`.
-civil_date counted_from_new_year(int year, int count) {
-  civil_date d{7, 26, static_cast<std::int16_t>(year)};
+plain_date counted_from_new_year(int year, int count) {
+  plain_date d{7, 26, year};
   for (int i = 0; i < count; ++i) {
     d = next_counted_day(d);
   }
@@ -111,19 +130,28 @@ civil_date counted_from_new_year(int year, int count) {
 
 // Returns the first day of moon `moon` (0..12, or 13 for the day out of
 // time) of thirteen-moon year `year`.
-civil_date moon_start(int year, int moon) {
+plain_date moon_start(int year, int moon) {
   return counted_from_new_year(year, MOON_LENGTH * moon);
 }
 
-// Returns cell `cell` of the selected date's moon, {0, 0, 0} for none.
-civil_date cell_date(int cell) {
-  const int moon = kinday::selected_reading.moon;
-  const int first = moon == DAY_OUT_OF_TIME ? DAY_OUT_OF_TIME - 1 : moon;
-  if (cell < 0 || cell > MOON_LENGTH ||
-      (cell == MOON_LENGTH && first != DAY_OUT_OF_TIME - 1)) {
+// Returns the number of cells of the selected date's moon: 28, and 29 for
+// the thirteenth, whose last is the day out of time.
+int moon_cells() {
+  return kinday::selected_reading.moon >= DAY_OUT_OF_TIME - 1 ? MOON_LENGTH + 1
+                                                              : MOON_LENGTH;
+}
+
+// Returns cell `cell` of the selected date's moon, year 0 for none: a cell
+// the moon lacks, or one whose day lies outside the years 100..32767.
+plain_date cell_date(int cell) {
+  if (!has_selection() || cell < 0 || cell >= moon_cells()) {
     return {};
   }
-  return counted_from_new_year(moon_year(), MOON_LENGTH * first + cell);
+  const int moon = kinday::selected_reading.moon;
+  const int first = moon == DAY_OUT_OF_TIME ? DAY_OUT_OF_TIME - 1 : moon;
+  const plain_date d =
+      counted_from_new_year(moon_year(), MOON_LENGTH * first + cell);
+  return reachable(d) ? d : plain_date{};
 }
 
 // Appends `line` to `out` as RFC 5545 writes a content line: folded
@@ -172,13 +200,19 @@ std::string utf8(const char* text) {
   return out.data();
 }
 
-// Returns `d` as yyyymmdd, the form of an all-day event's dates.
-std::string ics_date(const civil_date& d) {
+// Returns `d` as yyyymmdd, the form of an all-day event's dates (years
+// 0..9999).
+std::string ics_date(const plain_date& d) {
   std::array<char, 16> text{};
   std::snprintf(text.data(), text.size(), "%04d%02d%02d", d.year, d.month,
                 d.day);
   return text.data();
 }
+
+// The thirteen-moon years that have a calendar file: each of their days
+// lies in the years 100..9999, whose dates RFC 5545 writes in 8 digits.
+constexpr int ICS_YEAR_MIN = kinday::YEAR_MIN;
+constexpr int ICS_YEAR_MAX = 9998;
 
 std::array<char, kinday::REPORT_SIZE> year_name{};
 std::string calendar_file;
@@ -187,13 +221,16 @@ std::string calendar_file;
 
 extern "C" {
 
+int kinday_web_moon_cells() {
+  return moon_cells();
+}
+
 int kinday_web_moon_cell(int cell) {
-  const civil_date d = cell_date(cell);
-  return d.year == 0 ? 0 : packed(d);
+  return packed(cell_date(cell));
 }
 
 int kinday_web_moon_also(int cell) {
-  const civil_date d = cell_date(cell);
+  const plain_date d = cell_date(cell);
   if (d.year == 0 || d.month != 3 || d.day != 1 || !is_leap(d.year)) {
     return 0;
   }
@@ -201,9 +238,14 @@ int kinday_web_moon_also(int cell) {
 }
 
 int kinday_web_moon_cell_kin(int cell) {
-  const civil_date d = cell_date(cell);
+  const plain_date d = cell_date(cell);
+  if (d.year == 0) {
+    return -1;
+  }
   kinday::kin_reading r{};
-  kinday::compute_reading(r, d.year, d.month, d.day);
+  kinday::compute_reading(r, static_cast<std::int16_t>(d.year),
+                          static_cast<std::int16_t>(d.month),
+                          static_cast<std::int16_t>(d.day));
   return r.kin;
 }
 
@@ -217,22 +259,28 @@ int kinday_web_moon() {
 }
 
 int kinday_web_year() {
-  return moon_year();
+  return has_selection() ? moon_year() : 0;
 }
 
 const char* kinday_web_year_name(int year) {
+  if (year < kinday::YEAR_MIN || year > kinday::YEAR_MAX) {
+    return "";  // 26 July of the year 99 is no date the engine reads
+  }
   // The report of 26 July `year`, composed in the program's own store;
   // then the selected date's again, which the page goes on reading.
-  const civil_date selected = kinday::selected_date;
+  const kinday::civil_date was = kinday::selected_date;
   kinday::selected_date = {7, 26, static_cast<std::int16_t>(year)};
   kinday::compose_reading();
   kinday::fetch_line(year_name.data(), 0);
-  kinday::selected_date = selected;
+  kinday::selected_date = was;
   kinday::compose_reading();
   return year_name.data();
 }
 
 int kinday_web_step(int which) {
+  if (!has_selection()) {
+    return 0;
+  }
   const int year = moon_year();
   const int moon = kinday::selected_reading.moon;
   switch (which) {
@@ -243,9 +291,11 @@ int kinday_web_step(int which) {
     case 2:
       return packed(moon == 0 ? moon_start(year - 1, DAY_OUT_OF_TIME)
                               : moon_start(year, moon - 1));
-    default:
+    case 3:
       return packed(moon == DAY_OUT_OF_TIME ? moon_start(year + 1, 0)
                                             : moon_start(year, moon + 1));
+    default:
+      return 0;
   }
 }
 
@@ -264,16 +314,20 @@ const char* kinday_web_name(int which) {
 }
 
 const char* kinday_web_ics(int year) {
-  const civil_date selected = kinday::selected_date;
+  if (year < ICS_YEAR_MIN || year > ICS_YEAR_MAX) {
+    return nullptr;
+  }
+  const kinday::civil_date was = kinday::selected_date;
   calendar_file =
       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//kinday//kinday//ES\r\n"
       "CALSCALE:GREGORIAN\r\n";
   append_folded(calendar_file, "X-WR-CALNAME:kinday " + std::to_string(year) +
                                    "-" + std::to_string(year + 1));
-  const civil_date last{7, 25, static_cast<std::int16_t>(year + 1)};
-  for (civil_date d{7, 26, static_cast<std::int16_t>(year)};;
-       d = step_day(d, true)) {
-    kinday::selected_date = d;
+  const plain_date last{7, 25, year + 1};
+  for (plain_date d{7, 26, year};; d = step_day(d, true)) {
+    kinday::selected_date = {static_cast<std::int16_t>(d.month),
+                             static_cast<std::int16_t>(d.day),
+                             static_cast<std::int16_t>(d.year)};
     std::array<char, kinday::REPORT_SIZE> report{};
     kinday::format_reading(report.data());
     std::array<char, kinday::FETCH_SIZE> name{};
@@ -298,7 +352,7 @@ const char* kinday_web_ics(int year) {
     }
   }
   calendar_file += "END:VCALENDAR\r\n";
-  kinday::selected_date = selected;
+  kinday::selected_date = was;
   kinday::compose_reading();
   return calendar_file.c_str();
 }

@@ -134,6 +134,46 @@ run(async () => {
       `${hash}: the year`);
   }
 
+  // The edges of the years 100..32767: a day no address can reach is an
+  // empty cell, the caption spans the days that have one, the year 99 has
+  // no reading of its own (1999's is not its), and a calendar file is
+  // offered only for a year whose days all have four-digit years.
+  const edges = [
+    // hash, the moon's cells with a date, the first and last of them, the year's line, the calendar file
+    ["#1-1-100", 9, "0100-01-01", "0100-01-09", "A\u00f1o 26 julio 99 \u2013 25 julio 100", null],
+    ["#7-25-100", 29, "0100-06-27", "0100-07-25", "A\u00f1o 26 julio 99 \u2013 25 julio 100", null],
+    ["#7-26-100", 28, "0100-07-26", "0100-08-22",
+      `A\u00f1o ${nativeReading("7-26-100").name} \u00b7 26 julio 100 \u2013 25 julio 101`, "kinday-100-101.ics"],
+    ["#7-26-9998", 28, "9998-07-26", "9998-08-22",
+      `A\u00f1o ${nativeReading("7-26-9998").name} \u00b7 26 julio 9998 \u2013 25 julio 9999`, "kinday-9998-9999.ics"],
+    ["#7-26-9999", 28, "9999-07-26", "9999-08-22",
+      `A\u00f1o ${nativeReading("7-26-9999").name} \u00b7 26 julio 9999 \u2013 25 julio 10000`, null],
+    ["#12-31-32767", 19, "32767-12-13", "32767-12-31",
+      `A\u00f1o ${nativeReading("7-26-32767").name} \u00b7 26 julio 32767 \u2013 25 julio 32768`, null],
+  ];
+  for (const [hash, dated, first, last, yearLine, file] of edges) {
+    await open(hash);
+    const shown = await tab.evaluate(() => ({
+      cells: [...document.querySelectorAll("#moon td[data-date], #moon td.none")].map((td) => td.dataset.date || null),
+      perRow: [...document.querySelectorAll("#moon tbody tr")]
+        .map((tr) => tr.querySelectorAll("td[data-date], td.none").length),
+      caption: document.querySelector("#moon caption span").textContent,
+      year: document.getElementById("year").textContent,
+      offered: !document.getElementById("calendar-file").hidden,
+      name: document.getElementById("ics").download,
+    }));
+    const dates = shown.cells.filter(Boolean);
+    same(dates.length, dated, `${hash}: the moon's cells with a date`);
+    same([dates[0], dates[dates.length - 1]], [first, last], `${hash}: the first and last of them`);
+    same(shown.perRow.slice(0, 4), [7, 7, 7, 7], `${hash}: weeks of 7 cells, dated or not`);
+    const spokenDate = (iso) => nativeText(argumentOf(iso)).split("\n")[0];
+    const moonDays = shown.cells.slice(0, 28).filter(Boolean);  // the day out of time aside
+    same(shown.caption, `${spokenDate(moonDays[0])} \u2013 ${spokenDate(moonDays[moonDays.length - 1])}`,
+      `${hash}: the caption's days`);
+    same(shown.year, yearLine, `${hash}: the year`);
+    same(shown.offered ? shown.name : null, file, `${hash}: the calendar file offered`);
+  }
+
   // The way from day to day: the links, Back, and the arrow keys.
   const steps = [
     // hash, the day before, the day after, the first day of the moon before, after

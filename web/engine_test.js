@@ -72,9 +72,38 @@ require(path.resolve(enginePath))().then((engine) => {
       assert.deepStrictEqual(got, want);
     } catch (e) {
       failed++;
-      console.error(`FAIL ${what}:\n  got  ${JSON.stringify(got.toString("latin1"))}\n  want ${JSON.stringify(want.toString("latin1"))}`);
+      const shown = (bytes) => JSON.stringify(bytes.toString("latin1")).slice(0, 300);
+      console.error(`FAIL ${what}:\n  got  ${shown(got)}\n  want ${shown(want)}`);
     }
   };
+
+  // Every export takes any integer: one outside its range gets its none,
+  // before any report and after one.
+  const text = (pointer) => (pointer === 0 ? null : engine.UTF8ToString(pointer));
+  const edges = [-2147483648, -1, 2147483647];
+  const nones = [
+    // export, the arguments outside its range, its none, how to read it
+    ["_kinday_web_kin_cell", [-1, 260, ...edges], -1, Number],
+    ["_kinday_web_seal_name", [-1, 20, ...edges], "", text],
+    ["_kinday_web_fill", [-1, 6, ...edges], "", text],
+    ["_kinday_web_selected", [-1, 3, ...edges], 0, Number],
+    ["_kinday_web_moon_cell", [-1, 28, 29, ...edges], 0, Number],
+    ["_kinday_web_moon_also", [-1, 28, 29, ...edges], 0, Number],
+    ["_kinday_web_moon_cell_kin", [-1, 28, 29, ...edges], -1, Number],
+    ["_kinday_web_step", [-1, 4, ...edges], 0, Number],
+    ["_kinday_web_name", [-1, 0, 27, ...edges], "", text],
+    ["_kinday_web_year_name", [-1, 99, 32768, ...edges], "", text],
+    ["_kinday_web_ics", [-1, 99, 9999, 32767, ...edges], null, text],
+  ];
+  function checkNones(when) {
+    for (const [name, args, none, read] of nones) {
+      for (const a of args) {
+        const got = read(engine[name](a));
+        expect(Buffer.from(JSON.stringify(got)), Buffer.from(JSON.stringify(none)), `${name}(${a}), ${when}`);
+      }
+    }
+  }
+  checkNones("before any report");
   for (const row of argumentTable()) {
     const first = row.args.length > 0 ? row.args[0] : null;
     const got = webReport(first, 5, 17, 2024);
@@ -90,6 +119,13 @@ require(path.resolve(enginePath))().then((engine) => {
   // three fields are read.
   expect(webReport("7-26-1995/" + "9".repeat(100000), 1, 1, 2000), nativeReport("7-26-1995"),
     "a long address");
+
+  checkNones("after the reports");
+  // A today with no such month or day is no today.
+  for (const [month, day] of [[0, 1], [13, 1], [1, 0], [1, 32], [-1, -1]]) {
+    expect(Buffer.from(String(engine._kinday_web_report(0, month, day, 2024))), Buffer.from("0"),
+      `today ${month}/${day}/2024: no report`);
+  }
   console.log(`${checked - failed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
 });

@@ -25,8 +25,11 @@ extern "C" {
 const char* kinday_web_report(const char* address, int month, int day,
                               int year);
 
+// Every function here takes any integer: one outside the range it names
+// gets that function's "none", -1, 0 or "".
+
 // Returns a field of the date that the last report is about: 0 the month
-// (1..12), 1 the day (1..31), 2 the year.
+// (1..12), 1 the day (1..31), 2 the year; 0 for any other field.
 int kinday_web_selected(int field);
 
 // Returns the kin index (0..259) of the last report.
@@ -34,13 +37,15 @@ int kinday_web_kin();
 
 // Returns, for kin index 0..259, its seal (bits 0..4, 0..19), tone (bits
 // 5..8, 0..12), colour (bits 9..10, 0..3), and whether it is an
-// activation portal (bit 11) or in the central column (bit 12).
+// activation portal (bit 11) or in the central column (bit 12); -1 for
+// any other kin.
 int kinday_web_kin_cell(int kin);
 
-// Returns the name of seal 0..19, NUL-terminated Latin-1.
+// Returns the name of seal 0..19, NUL-terminated Latin-1; "" for any
+// other seal.
 const char* kinday_web_seal_name(int seal);
 
 // Returns a fill of palette.h as "#rrggbb": 0..3 the seal colours, 4 the
-// activation portals', 5 the central column's.
+// activation portals', 5 the central column's; "" for any other.
 const char* kinday_web_fill(int which);
 }
