@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -7,47 +8,55 @@
 #include <libintl.h>
 #include <unistd.h>
 
-#include <array>
 #include <climits>
 #include <clocale>
+#include <cwchar>
+#include <cwctype>
+
+#include "catalogue.h"
 #endif
 
-#ifndef KINDAY_LOCALEDIR
-#define KINDAY_LOCALEDIR ""
-#endif
 namespace kinday {
+namespace {
 
-const char* catalogue_directory = KINDAY_LOCALEDIR;
+// The longest translated message written, in bytes; the rest is cut.
+constexpr std::size_t MESSAGE_SIZE = 512;
+using message_text = std::array<char, MESSAGE_SIZE>;
 
 #ifdef KINDAY_NLS
-// The languages that po/ translates, each a catalogue of its own.
-constexpr std::array catalogue_languages{KINDAY_LANGUAGES};
-
-const char* catalogue_directory_for(const char* configured,
-                                    const char* executable, char* out,
-                                    unsigned size) {
-  for (const char* language : catalogue_languages) {
-    const int n = std::snprintf(out, size, "%s/%s/LC_MESSAGES/kinday.mo",
-                                configured, language);
-    if (n > 0 && static_cast<unsigned>(n) < size && access(out, R_OK) == 0) {
-      return configured;
+// Returns `text` in `out` (MESSAGE_SIZE bytes) without its control
+// characters, C0, DEL and C1 as the locale's codeset writes them, nor a
+// byte that is no letter of it: a catalogue may hold anything, and a
+// terminal obeys such characters.
+const char* printable(const char* text, message_text& out) {
+  std::mbstate_t state{};
+  const std::size_t length = std::strlen(text);
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < length;) {
+    wchar_t letter = 0;
+    const std::size_t bytes =
+        std::mbrtowc(&letter, text + i, length - i, &state);
+    if (bytes == 0 || bytes > length - i) {  // no letter: skip the byte
+      state = {};
+      ++i;
+      continue;
     }
+    if (std::iswcntrl(static_cast<std::wint_t>(letter)) == 0 &&
+        n + bytes < out.size()) {
+      std::memcpy(out.data() + n, text + i, bytes);
+      n += bytes;
+    }
+    i += bytes;
   }
-  const char* const slash = std::strrchr(executable, '/');
-  if (slash == nullptr) {
-    return configured;
-  }
-  const int n = std::snprintf(out, size, "%.*s/../share/locale",
-                              static_cast<int>(slash - executable), executable);
-  return n > 0 && static_cast<unsigned>(n) < size ? out : configured;
+  out[n] = '\0';
+  return out.data();
 }
 #endif
 
-namespace {
-
 // Returns the translation of `message` in the user's language, or
-// `message` itself where there is none.
-const char* translated(const char* message) {
+// `message` itself where there is none; `out` holds the translation.
+const char* translated(const char* message,
+                       [[maybe_unused]] message_text& out) {
 #ifdef KINDAY_NLS
   // LC_CTYPE too, so that gettext writes the letters in the codeset of
   // the user's locale. Nothing is written to standard output after this.
@@ -61,7 +70,8 @@ const char* translated(const char* message) {
   bindtextdomain("kinday",
                  catalogue_directory_for(catalogue_directory, executable.data(),
                                          directory.data(), directory.size()));
-  return dgettext("kinday", message);
+  const char* const text = dgettext("kinday", message);
+  return text == message ? message : printable(text, out);
 #else
   return message;
 #endif
@@ -70,7 +80,8 @@ const char* translated(const char* message) {
 }  // namespace
 
 void report_error(const char* message, int error) {
-  const char* const text = translated(message);
+  message_text shown{};
+  const char* const text = translated(message, shown);
   if (error != 0) {
     std::fprintf(stderr, "kinday: %s: %s\n", text, std::strerror(error));
   } else {

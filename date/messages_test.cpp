@@ -2,16 +2,23 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "catalogue.h"
 #include "entry.h"
+#include "scratch_dir.h"
 #include "test_locale.h"
 
 namespace kinday {
@@ -29,9 +36,10 @@ struct told {
 };
 
 // Runs the program in a child process, with the catalogues of the build
-// tree, no locale variable but the NAME=value settings given, and the
-// failure given; returns its exit status and what it said.
-told run_failing(failure what, const std::vector<std::string>& settings) {
+// tree (or of `catalogues`), no locale variable but the NAME=value settings
+// given, and the failure given; returns its exit status and what it said.
+told run_failing(failure what, const std::vector<std::string>& settings,
+                 const char* catalogues = KINDAY_BUILD_LOCALEDIR) {
   int err[2];
   if (pipe(err) != 0) {
     return {-1, std::strerror(errno)};
@@ -53,7 +61,7 @@ told run_failing(failure what, const std::vector<std::string>& settings) {
       const auto eq = setting.find('=');
       setenv(setting.substr(0, eq).c_str(), setting.substr(eq + 1).c_str(), 1);
     }
-    catalogue_directory = KINDAY_BUILD_LOCALEDIR;
+    catalogue_directory = catalogues;
     dup2(err[1], STDERR_FILENO);
     if (what == failure::closed) {
       close(STDOUT_FILENO);
@@ -146,38 +154,196 @@ TEST(Messages, InTheLanguageOfLcMessages) {
   }
 }
 
-TEST(Messages, CatalogueBesideTheExecutableWhereTheConfiguredHasNone) {
-  const std::string root = ::testing::TempDir() + "catalogue_test";
-  const std::string with = root + "/with";
-  const std::string without = root + "/without";
-  ASSERT_EQ(std::system(("rm -rf '" + root + "' && mkdir -p '" + with +
-                         "/es/LC_MESSAGES' '" + without + "/es/LC_MESSAGES'" +
-                         " && : > '" + with + "/es/LC_MESSAGES/kinday.mo'")
-                            .c_str()),
-            0);
+// Writes a catalogue of `translations` (message, translation), in UTF-8,
+// to `path`, as msgfmt lays one out; returns whether it could.
+bool write_catalogue(
+    const std::string& path,
+    std::vector<std::pair<std::string, std::string>> translations) {
+  translations.emplace_back("", "Content-Type: text/plain; charset=UTF-8\n");
+  std::sort(translations.begin(), translations.end());  // gettext bisects
+  const auto count = static_cast<std::uint32_t>(translations.size());
+  std::vector<std::uint32_t> words{0x950412de,     0, count, 28,
+                                   28 + 8 * count, 0, 0};
+  std::string strings;
+  const std::uint32_t start = 28 + 16 * count;
+  std::vector<std::uint32_t> originals;
+  std::vector<std::uint32_t> translated;
+  for (std::vector<std::uint32_t>* side : {&originals, &translated}) {
+    for (const auto& [message, translation] : translations) {
+      const std::string& text = side == &originals ? message : translation;
+      side->push_back(static_cast<std::uint32_t>(text.size()));
+      side->push_back(start + static_cast<std::uint32_t>(strings.size()));
+      strings += text;
+      strings += '\0';
+    }
+  }
+  words.insert(words.end(), originals.begin(), originals.end());
+  words.insert(words.end(), translated.begin(), translated.end());
+  std::filesystem::create_directories(
+      std::filesystem::path(path).parent_path());
+  const int fd = testing::create_new_file(path);
+  if (fd < 0) {
+    return false;
+  }
+  const auto size = static_cast<ssize_t>(words.size() * sizeof words[0]);
+  const bool written =
+      write(fd, words.data(), static_cast<std::size_t>(size)) == size &&
+      write(fd, strings.data(), strings.size()) ==
+          static_cast<ssize_t>(strings.size());
+  chmod(path.c_str(), 0644);
+  return close(fd) == 0 && written;
+}
+
+// The translations of a hostile catalogue: a terminal's title set, a bell,
+// and C1's CSI, around the words.
+const std::vector<std::pair<std::string, std::string>> hostile{
+    {"write error", "\033]0;owned\007esc\302\233rito"},
+    {"cannot read today's date from the system clock",
+     "\033[2J\033]0;owned\007sin reloj"},
+};
+
+TEST(Messages, TranslationsLoseTheirControlCharacters) {
+  std::string why;
+  const std::string locpath = testing::copied_utf8_locale("es_ES.UTF-8", why);
+  if (locpath.empty()) {
+    GTEST_SKIP() << why;
+  }
+  const testing::scratch_dir dir;
+  ASSERT_TRUE(write_catalogue(dir.path + "/es/LC_MESSAGES/kinday.mo", hostile));
   const struct {
-    std::string configured;
-    const char* executable;
-    std::string want;
+    failure what;
+    const char* starts;
   } cases[] = {
-      {with, "/opt/kinday/bin/kinday", with},
-      {without, "/opt/kinday/bin/kinday", "/opt/kinday/bin/../share/locale"},
-      {root + "/missing", "/k/bin/kinday", "/k/bin/../share/locale"},
-      {without, "", without},  // where the executable is unknown
+      {failure::write, "kinday: ]0;ownedescrito: "},
+      {failure::clock, "kinday: [2J]0;ownedsin reloj\n"},
   };
   for (const auto& c : cases) {
-    char out[4096];
-    EXPECT_EQ(catalogue_directory_for(c.configured.c_str(), c.executable, out,
-                                      sizeof out),
-              c.want)
-        << c.configured << " " << c.executable;
+    const told said =
+        run_failing(c.what, {"LANG=es_ES.UTF-8", locpath}, dir.path.c_str());
+    EXPECT_EQ(said.status, 1);
+    EXPECT_EQ(said.err.rfind(c.starts, 0), 0U) << said.err;
   }
+}
+
+// Returns a tree as an unpacked archive lays it out, at `parent`: its
+// bin/kinday, a copy of the built one, and share/locale with the build's
+// Spanish catalogue.
+std::string unpacked_tree(const std::string& parent) {
+  namespace fs = std::filesystem;
+  const std::string locale = parent + "/share/locale/es/LC_MESSAGES";
+  fs::create_directories(parent + "/bin");
+  fs::create_directories(locale);
+  fs::copy_file(KINDAY_EXE, parent + "/bin/kinday");
+  fs::copy_file(KINDAY_BUILD_LOCALEDIR "/es/LC_MESSAGES/kinday.mo",
+                locale + "/kinday.mo");
+  return parent;
+}
+
+TEST(Catalogue, BesideTheExecutableOnlyWhereNoOneElseWrites) {
+  // A tree in the build's own directory, whose owner and modes this test
+  // sets: trusted as it is made, and no longer after each change below.
+  const testing::scratch_dir build(KINDAY_TEST_SCRATCH);
+  ASSERT_FALSE(build.path.empty());
+  if (!is_trusted_tree(KINDAY_TEST_SCRATCH)) {
+    GTEST_SKIP() << KINDAY_TEST_SCRATCH
+                 << " or a directory above it is writable by others";
+  }
+  const testing::scratch_dir with;
+  ASSERT_TRUE(write_catalogue(with.path + "/es/LC_MESSAGES/kinday.mo", {}));
+  const testing::scratch_dir without;
+  const struct {
+    const char* change;  // a shell command run in the tree, or ""
+    bool trusted;
+  } trees[] = {
+      {"", true},
+      {"chmod o+w share/locale/es/LC_MESSAGES", false},
+      {"chmod g+w share", false},
+      {"chmod 666 share/locale/es/LC_MESSAGES/kinday.mo", false},
+      {"chmod 777 .", false},
+      {"ln -s /etc/passwd share/locale/es/LC_MESSAGES/other.mo", false},
+      {"rm -r share/locale", false},
+  };
+  int n = 0;
+  for (const auto& t : trees) {
+    const std::string tree =
+        unpacked_tree(build.path + "/tree" + std::to_string(++n));
+    ASSERT_EQ(std::system(
+                  ("cd '" + tree + "' && " + (*t.change != 0 ? t.change : ":"))
+                      .c_str()),
+              0);
+    const std::string exe = tree + "/bin/kinday";
+    const std::string beside = tree + "/bin/../share/locale";
+    char out[4096];
+    EXPECT_EQ(catalogue_directory_for(without.path.c_str(), exe.c_str(), out,
+                                      sizeof out),
+              t.trusted ? beside : without.path)
+        << t.change;
+    EXPECT_EQ(catalogue_directory_for(with.path.c_str(), exe.c_str(), out,
+                                      sizeof out),
+              with.path)
+        << "the configured directory comes first: " << t.change;
+  }
+  char out[4096];
+  EXPECT_EQ(catalogue_directory_for(without.path.c_str(), "", out, sizeof out),
+            without.path)
+      << "where the executable is unknown";
   char small[8];
   EXPECT_STREQ(
-      catalogue_directory_for(without.c_str(), "/opt/kinday/bin/kinday", small,
+      catalogue_directory_for(without.path.c_str(),
+                              (build.path + "/tree1/bin/kinday").c_str(), small,
                               sizeof small),
-      without.c_str())
+      without.path.c_str())
       << "a path that does not fit keeps the configured directory";
+}
+
+TEST(Messages, AHostileCatalogueInAWorldWritableDirectoryIsIgnored) {
+#ifdef KINDAY_EMULATOR
+  GTEST_SKIP() << "the copy runs under the emulator, which is no copy of it";
+#endif
+  std::string why;
+  const std::string locpath = testing::copied_utf8_locale("es_ES.UTF-8", why);
+  if (locpath.empty()) {
+    GTEST_SKIP() << why;
+  }
+  // A copy of kinday in a world-writable directory, as in /tmp/x/bin, with
+  // a catalogue that another user planted beside it.
+  const testing::scratch_dir dir;
+  const std::string tree = unpacked_tree(dir.path + "/x");
+  const std::string planted = tree + "/share/locale/es/LC_MESSAGES/kinday.mo";
+  std::filesystem::remove(planted);
+  ASSERT_TRUE(write_catalogue(planted, hostile));
+  ASSERT_EQ(chmod(dir.path.c_str(), 0777), 0);
+  int err[2];
+  ASSERT_EQ(pipe(err), 0);
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(err[1], STDERR_FILENO);
+    dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
+    const std::string lang = "LANG=es_ES.UTF-8";
+    char* const env[] = {const_cast<char*>(lang.c_str()),
+                         const_cast<char*>(locpath.c_str()), nullptr};
+    const std::string exe = tree + "/bin/kinday";
+    execle(exe.c_str(), "kinday", "7-26-1995", static_cast<char*>(nullptr),
+           env);
+    _exit(126);
+  }
+  close(err[1]);
+  std::string said;
+  char chunk[256];
+  ssize_t n = 0;
+  while ((n = read(err[0], chunk, sizeof chunk)) > 0) {
+    said.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(err[0]);
+  int raw = 0;
+  waitpid(child, &raw, 0);
+  ASSERT_TRUE(WIFEXITED(raw)) << "killed by signal " << WTERMSIG(raw);
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_EQ(said.find("owned"), std::string::npos) << said;
+  EXPECT_TRUE(said.rfind("kinday: write error: ", 0) == 0 ||
+              said.rfind("kinday: error de escritura: ", 0) == 0)
+      << said;
 }
 
 }  // namespace

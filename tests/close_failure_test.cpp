@@ -17,6 +17,7 @@
 #include <string>
 
 #include "run_kinday.h"
+#include "scratch_dir.h"
 
 namespace kinday::testing {
 namespace {
@@ -50,13 +51,16 @@ struct closed_run {
 // Runs kinday 7-26-1995 with standard output on a file that fails to
 // close, and standard error on another file, or closed.
 closed_run run_failing_close(bool with_stderr) {
-  const std::string dir = ::testing::TempDir();
-  const std::string out = dir + "close_failure_out";
-  const std::string err = dir + "close_failure_err";
+  const scratch_dir dir;
+  const std::string out = dir.path + "/out";
+  const std::string err = dir.path + "/err";
+  const int o = create_new_file(out);
+  const int e = create_new_file(err);
+  if (dir.path.empty() || o < 0 || e < 0) {
+    return {-2, "", "no files of its own for the run"};
+  }
   const pid_t child = fork();
   if (child == 0) {
-    const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(o, STDOUT_FILENO);
     if (with_stderr) {
       dup2(e, STDERR_FILENO);
@@ -69,6 +73,8 @@ closed_run run_failing_close(bool with_stderr) {
     execl(KINDAY_EXE, "kinday", "7-26-1995", static_cast<char*>(nullptr));
     _exit(126);
   }
+  close(o);
+  close(e);
   int raw = 0;
   waitpid(child, &raw, 0);
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_bytes(out),
@@ -81,6 +87,7 @@ TEST(CloseFailure, IsAWriteError) {
 #endif
   const std::string report = run_kinday({"7-26-1995"}).out;
   const closed_run said = run_failing_close(true);
+  ASSERT_NE(said.status, -2) << said.err;
   ASSERT_NE(said.status, 125) << "no seccomp filter here";
   EXPECT_EQ(said.status, 1);
   EXPECT_EQ(said.out, report) << "every byte was written before the close";

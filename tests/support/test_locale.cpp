@@ -1,30 +1,12 @@
 #include "test_locale.h"
 
-#include <unistd.h>
-
 #include <clocale>
 #include <filesystem>
 #include <string>
 
+#include "scratch_dir.h"
+
 namespace kinday::testing {
-namespace {
-
-// A folder of this process's own for its locales, removed when it ends.
-// LOCPATH is a list split at ':', so the folder is not in the build tree,
-// whose path may hold one; it is under the system's temporary folder.
-struct locale_folder {
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("kinday_locales_" + std::to_string(getpid()));
-  locale_folder() = default;
-  locale_folder(const locale_folder&) = delete;
-  locale_folder& operator=(const locale_folder&) = delete;
-  ~locale_folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
-}  // namespace
 
 std::string copied_utf8_locale(const std::string& name, std::string& why) {
   namespace fs = std::filesystem;
@@ -39,13 +21,19 @@ std::string copied_utf8_locale(const std::string& name, std::string& why) {
     why = "C.UTF-8 does not load here (built for another byte order)";
     return "";
   }
-  static const locale_folder folder;
-  const fs::path& locales = folder.path;
+  // A folder of this process's own, removed when it ends. LOCPATH is a
+  // list split at ':', so the folder is not in the build tree, whose path
+  // may hold one; it is under the system's temporary folder.
+  static const scratch_dir folder;
+  const fs::path locales = folder.path;
+  if (folder.path.empty()) {
+    why = "no folder of its own in the temporary folder";
+    return "";
+  }
   if (locales.string().find(':') != std::string::npos) {
     why = "the temporary folder's path holds a ':', which LOCPATH cannot";
     return "";
   }
-  fs::create_directories(locales);
   fs::remove_all(locales / name);
   fs::copy(system_locale, locales / name, fs::copy_options::recursive);
   return "LOCPATH=" + locales.string();

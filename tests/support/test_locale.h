@@ -6,8 +6,8 @@
 
 namespace kinday::testing {
 
-// Copies the system's C.utf8 locale into a temporary directory of this
-// process (removed when it ends) as the locale `name`, and returns the
+// Copies the system's C.utf8 locale into a directory of this process
+// (scratch_dir.h, removed when it ends) as the locale `name`, and returns the
 // LOCPATH=<directory> setting that makes the C library find it there. Returns
 // "" and sets `why` when this machine cannot do it: it has no C.utf8, or its
 // locales do not load in this process (under emulation, built for the other
