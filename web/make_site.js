@@ -19,6 +19,22 @@ const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
 
+// Returns the service worker of a site whose files are `files` (name to
+// content, sw.js aside): its list holds each file with its SHA-256, as
+// subresource integrity writes it, and its version is a hash of that list,
+// so that a change to any file is a new version.
+function worker(files) {
+  const integrity = (content) => "sha256-" + crypto.createHash("sha256").update(content).digest("base64");
+  const kept = Object.keys(files).sort().map((name) => [name, integrity(files[name])]);
+  kept.unshift(["./", integrity(files["index.html"])]);
+  const version = crypto.createHash("sha256").update(JSON.stringify(kept)).digest("hex").slice(0, 16);
+  return fs.readFileSync(path.join(__dirname, "sw.js"), "utf8")
+    .replace("@VERSION@", version)
+    .replace("@FILES@", JSON.stringify(kept));
+}
+module.exports = { worker };
+if (require.main !== module) return;
+
 const [pagePath, enginePath, outDir] = process.argv.slice(2);
 
 // Returns the CSP hash source of an inline script's or style's text.
@@ -159,12 +175,7 @@ require(path.resolve(enginePath))().then((engine) => {
     "icon-512.png": icon(512),
     "robots.txt": "User-agent: *\nAllow: /\n",
   };
-  // The worker keeps every file of the site, under a name that changes
-  // with the page, so that a new page replaces the old one.
-  const version = crypto.createHash("sha256").update(index).digest("hex").slice(0, 16);
-  files["sw.js"] = fs.readFileSync(path.join(__dirname, "sw.js"), "utf8")
-    .replace("@VERSION@", version)
-    .replace("@FILES@", JSON.stringify(["./", ...Object.keys(files).filter((f) => f !== "robots.txt")]));
+  files["sw.js"] = worker(files);
   for (const [name, content] of Object.entries(files)) {
     fs.writeFileSync(path.join(site, name), content);
   }
