@@ -47,7 +47,9 @@ bool safe_below(const std::string& path, int depth) {
     if (name == "." || name == "..") {
       continue;
     }
-    const std::string below = path + "/" + name;
+    std::string below = path;
+    below += '/';
+    below += name;
     struct stat info {};
     if (lstat(below.c_str(), &info) != 0 || !owned_safely(info) ||
         !(S_ISDIR(info.st_mode) || S_ISREG(info.st_mode)) ||

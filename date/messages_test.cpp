@@ -194,13 +194,15 @@ bool write_catalogue(
   return close(fd) == 0 && written;
 }
 
-// The translations of a hostile catalogue: a terminal's title set, a bell,
-// and C1's CSI, around the words.
-const std::vector<std::pair<std::string, std::string>> hostile{
-    {"write error", "\033]0;owned\007esc\302\233rito"},
-    {"cannot read today's date from the system clock",
-     "\033[2J\033]0;owned\007sin reloj"},
-};
+// Returns the translations of a hostile catalogue: a terminal's title
+// set, a bell, and C1's CSI, around the words.
+std::vector<std::pair<std::string, std::string>> hostile() {
+  return {
+      {"write error", "\033]0;owned\007esc\302\233rito"},
+      {"cannot read today's date from the system clock",
+       "\033[2J\033]0;owned\007sin reloj"},
+  };
+}
 
 TEST(Messages, TranslationsLoseTheirControlCharacters) {
   std::string why;
@@ -209,7 +211,8 @@ TEST(Messages, TranslationsLoseTheirControlCharacters) {
     GTEST_SKIP() << why;
   }
   const testing::scratch_dir dir;
-  ASSERT_TRUE(write_catalogue(dir.path + "/es/LC_MESSAGES/kinday.mo", hostile));
+  ASSERT_TRUE(
+      write_catalogue(dir.path + "/es/LC_MESSAGES/kinday.mo", hostile()));
   const struct {
     failure what;
     const char* starts;
@@ -311,7 +314,7 @@ TEST(Messages, AHostileCatalogueInAWorldWritableDirectoryIsIgnored) {
   const std::string tree = unpacked_tree(dir.path + "/x");
   const std::string planted = tree + "/share/locale/es/LC_MESSAGES/kinday.mo";
   std::filesystem::remove(planted);
-  ASSERT_TRUE(write_catalogue(planted, hostile));
+  ASSERT_TRUE(write_catalogue(planted, hostile()));
   ASSERT_EQ(chmod(dir.path.c_str(), 0777), 0);
   int err[2];
   ASSERT_EQ(pipe(err), 0);
