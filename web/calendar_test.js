@@ -10,10 +10,11 @@
 const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
+const { pathToFileURL } = require("url");
 const { launch, run, check, same } = require("./browser_support.js");
 
 const [page, native, chromium, python] = process.argv.slice(2);
-const pageUrl = "file://" + path.resolve(page);
+const pageUrl = pathToFileURL(path.resolve(page)).href;
 const buildDir = path.dirname(path.resolve(page));
 
 

@@ -9,6 +9,7 @@
 const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
+const { pathToFileURL } = require("url");
 const { chromiumFlags, check, finish } = require("./browser_support.js");
 
 const [page, native, chromium] = process.argv.slice(2);
@@ -23,7 +24,7 @@ const flags = chromiumFlags(profile);
 // Returns the page's DOM for `hash` once it has loaded: the page compiles
 // its WebAssembly and shows the report before its load event.
 function dumpDom(hash, tz) {
-  const url = "file://" + path.resolve(page) + hash;
+  const url = pathToFileURL(path.resolve(page)).href + hash;
   return execFileSync(chromium, [...flags, "--dump-dom", url],
     { env: { ...process.env, TZ: tz }, stdio: ["ignore", "pipe", "ignore"] }).toString("utf8");
 }
@@ -69,6 +70,6 @@ for (const tz of ["UTC", "Pacific/Kiritimati", "Pacific/Pago_Pago"]) {
 
 execFileSync(chromium, [...flags, "--window-size=360,1900", "--hide-scrollbars",
   `--screenshot=${path.resolve(path.dirname(page), "page_phone.png")}`,
-  "file://" + path.resolve(page) + "#7-25-1995"], { stdio: "ignore" });
+  pathToFileURL(path.resolve(page)).href + "#7-25-1995"], { stdio: "ignore" });
 fs.rmSync(profile, { recursive: true, force: true });
 finish();

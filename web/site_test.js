@@ -3,19 +3,24 @@
 // through puppeteer-core: installable, offline after the first visit, no
 // Content Security Policy violation and no request beyond its own file or
 // origin, no axe-core violation at 360 and 1280 px, every control reached
-// by keyboard with a visible focus, and Lighthouse's mobile scores.
+// by keyboard with a visible focus, the report in the first paint, and
+// Lighthouse's mobile audits.
 //
 //   node site_test.js build/web chromium
 "use strict";
 const fs = require("fs");
 const http = require("http");
 const path = require("path");
+const url = require("url");
 const { launch, run, check } = require("./browser_support.js");
 
 
 const [buildDir, chromium] = process.argv.slice(2);
 const siteDir = path.resolve(buildDir, "site");
-const onePage = "file://" + path.resolve(buildDir, "kinday.html");
+const onePage = url.pathToFileURL(path.resolve(buildDir, "kinday.html")).href;
+// What a first visit may transfer: the page, which holds the engine, its
+// manifest and icons.
+const FIRST_VISIT_BYTES = 160 * 1000;
 
 
 // Serves the site's files, as any static host does.
@@ -119,7 +124,23 @@ run(async () => {
     await tab.close();
   }
 
-  // Lighthouse, on a phone (its default), on the served site.
+  // The report is in the first paint: the page shows it before the
+  // browser first paints anything.
+  for (const address of [onePage + "#7-26-1995", origin + "/#7-26-1995"]) {
+    const tab = await newTab(360);
+    await shown(tab, address);
+    await tab.waitForFunction(() => performance.getEntriesByName("first-contentful-paint").length > 0);
+    const [shownAt, painted] = await tab.evaluate(() => [Number(document.documentElement.dataset.shownAt),
+      performance.getEntriesByName("first-contentful-paint")[0].startTime]);
+    check(shownAt <= painted, `${address}: the report is in the first paint`, `shown at ${shownAt} ms, painted at ${painted} ms`);
+    await tab.close();
+  }
+
+  // Lighthouse, on a phone (its default), on the served site. What it
+  // measures of the machine (the performance score, its timings) is
+  // reported; what depends on the page alone is held: accessibility, best
+  // practices and SEO at 100, the bytes of a first visit, and no request
+  // for a script or a style sheet, which would block the first paint.
   {
     const { default: lighthouse } = await import("lighthouse");
     const port = Number(new URL(browser.wsEndpoint()).port);
@@ -129,15 +150,21 @@ run(async () => {
     });
     const scores = Object.fromEntries(Object.entries(result.lhr.categories)
       .map(([id, c]) => [id, Math.round(c.score * 100)]));
-    console.log(`Lighthouse, mobile: ${JSON.stringify(scores)}`);
-    const wanted = { performance: 95, accessibility: 100, "best-practices": 100, seo: 100 };
-    for (const [id, least] of Object.entries(wanted)) {
+    console.log(`Lighthouse, mobile: ${JSON.stringify(scores)} (performance measures this machine and is not held)`);
+    for (const id of ["accessibility", "best-practices", "seo"]) {
       const missed = Object.values(result.lhr.audits)
         .filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode !== "informative" &&
           result.lhr.categories[id].auditRefs.some((r) => r.id === a.id && r.weight > 0))
         .map((a) => `${a.id} ${a.score}`);
-      check(scores[id] >= least, `Lighthouse ${id}: ${scores[id]}, at least ${least}`, missed.join(", "));
+      check(scores[id] === 100, `Lighthouse ${id}: ${scores[id]}, 100`, missed.join(", "));
     }
+    const bytes = result.lhr.audits["total-byte-weight"].numericValue;
+    console.log(`Lighthouse: a first visit transfers ${bytes} bytes`);
+    check(bytes <= FIRST_VISIT_BYTES, `a first visit transfers at most ${FIRST_VISIT_BYTES} bytes`, bytes);
+    const blocking = result.lhr.audits["network-requests"].details.items
+      .filter((r) => ["Script", "Stylesheet", "Font"].includes(r.resourceType) && !r.url.startsWith("data:"))
+      .map((r) => r.url);
+    check(blocking.length === 0, "no request for a script, style sheet or font", blocking.join(", "));
     fs.writeFileSync(path.join(path.resolve(buildDir), "lighthouse.json"), result.report);
   }
 
