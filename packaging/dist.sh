@@ -17,9 +17,14 @@
 #
 #   bash packaging/dist.sh
 #
-# A release is exactly its commit: the script refuses a work tree with
-# changes to tracked files or with untracked ones. V is the version of
-# project(), as the test build's cache holds it. Every target is built and
+# A release is exactly its commit. The script refuses a work tree with
+# changes to tracked files or with untracked ones, hidden or not (by
+# skip-worktree or assume-unchanged, core.fileMode=false, excludes beside
+# .gitignore, status.showUntrackedFiles=no), and then builds from an export
+# of the commit (git archive HEAD, in build/dist-tree/), in new build
+# directories, with no compiler or flags from the environment, and with
+# the workflows of CMakePresets.json alone. V is the version of project().
+# Every target is built and
 # tested once (the test, windows and web workflows, and every linux-* and
 # package* workflow of CMakePresets.json) and packed from there; what
 # dist.sh needs of each target (its name, strip, emulator, package
@@ -33,8 +38,9 @@
 # that its binary's symbol versions need; each .rpm is installed into a
 # scratch root and removed again, its Requires must be what its binary
 # needs, and rpmlint must find no error but the missing signature (a
-# release is signed by whoever publishes it). Any failure stops the
-# script before SHA256SUMS is written. The RPMs' checks run rpm --root,
+# release is signed by whoever publishes it). The files are made in
+# build/dist-new/, which becomes dist/ only once every check has passed:
+# a failed run leaves no dist/ at all. The RPMs' checks run rpm --root,
 # so the script runs as root.
 #
 # The bytes depend on the commit and SOURCE_DATE_EPOCH alone (the commit's
@@ -46,9 +52,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [[ -n $(git status --porcelain) ]]; then
+# Says what keeps the work tree from being its commit, if anything: the
+# changes and untracked files git status shows with fileMode on and every
+# untracked file shown, the files marked skip-worktree (S) or
+# assume-unchanged (lower case), and the untracked files that only an
+# excludes file other than .gitignore hides.
+hidden_changes() {
+  git -c core.fileMode=true status --porcelain --untracked-files=all --ignore-submodules=none
+  git ls-files -v | grep -E '^([a-z]|S) ' || true
+  git ls-files --others --exclude-per-directory=.gitignore | sed 's/^/?? /'
+}
+said=$(hidden_changes | sort -u)
+if [[ -n $said ]]; then
   echo "dist.sh: the work tree has changes; a release is exactly its commit:" >&2
-  git status --short >&2
+  echo "$said" >&2
   echo "dist.sh: commit or stash them first" >&2
   exit 1
 fi
@@ -59,12 +76,25 @@ fi
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 export TZ=UTC LC_ALL=C  # zip's times and every sort
+# No compiler and no flags but the presets' own.
+unset CC CXX CFLAGS CXXFLAGS CPPFLAGS LDFLAGS EMCC_CFLAGS
+while IFS= read -r name; do unset "$name"; done < <(compgen -e | grep '^CMAKE_' || true)
+
+# The commit alone, exported, with the page's tests' tools beside it.
+source=$PWD
+rm -rf dist build/dist-tree build/dist-new
+mkdir -p build/dist-tree build/dist-new
+git archive --format=tar HEAD | tar -x -C build/dist-tree
+rm -f build/dist-tree/CMakeUserPresets.json
+ln -s "$source/web/node_modules" build/dist-tree/web/node_modules
+out=$source/build/dist-new
+cd build/dist-tree
 top=$PWD
 logs=build/dist-logs
 stage=build/dist-stage
 check=build/dist-check
-rm -rf dist "$stage" "$check"
-mkdir -p dist "$logs" "$stage" "$check"
+mkdir -p "$logs" "$stage" "$check"
+ln -s "$out" dist
 
 # Prints the value of cache variable $2 of build directory $1.
 cached() {
@@ -120,8 +150,7 @@ manual_text() {
 # Writes text file $1 to $2 with CR LF line ends.
 crlf() { sed 's/$/\r/' "$1" >"$2"; }
 
-mapfile -t presets < <(cmake --workflow --list-presets |
-  sed -n 's/^  "\(\(linux-\|package\)[^"]*\)".*/\1/p')
+mapfile -t presets < <(cmake -P "$top/packaging/workflows.cmake" | grep -E '^(linux-|package)')
 for preset in test windows web "${presets[@]}"; do
   workflow "$preset"
 done
@@ -137,7 +166,7 @@ for preset in "${presets[@]}"; do
 done
 
 # The source, as the commit holds it.
-git archive --format=tar --prefix="kinday-$version/" HEAD |
+git -C "$source" archive --format=tar --prefix="kinday-$version/" HEAD |
   gzip -9n >"dist/kinday-$version.tar.gz"
 
 # The Linux archives, from the tested builds: a tree to unpack anywhere.
@@ -337,13 +366,13 @@ echo "dist.sh: checking what was packed"
 mkdir "$check/source"
 tar -C "$check/source" -xzf "dist/kinday-$version.tar.gz"
 if [[ $(cd "$check/source/kinday-$version" && find . -type f | sed 's|^\./||' | sort) != \
-  "$(git ls-files | sort)" ]]; then
+  "$(git -C "$source" ls-files | sort)" ]]; then
   echo "dist.sh: the source archive does not hold the commit's files" >&2
   failed=1
 fi
 while IFS= read -r f; do
   expect_same "$check/source/kinday-$version/$f" "$f"
-done < <(git ls-files)
+done < <(git -C "$source" ls-files)
 
 # A Spanish locale of its own, for the messages of the archive's kinday.
 # LOCPATH is a list split at ':', which the work tree's path may hold: the
@@ -410,5 +439,8 @@ if ((failed)); then
 fi
 
 (cd dist && sha256sum -- * >SHA256SUMS)
+rm dist
+cd "$source"
+mv build/dist-new dist
 echo "dist.sh: dist/ holds, each checked:"
 (cd dist && ls -l --time-style=+ -- * | awk '{ printf "  %10d  %s\n", $5, $6 }')

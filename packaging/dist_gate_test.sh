@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# dist.sh makes a release of its commit and nothing else: in a clone of
+# the source, each way of holding a change outside the commit, hidden or
+# not, must stop it before it builds, with its reason and no dist/.
+#
+#   bash packaging/dist_gate_test.sh SOURCE_DIR
+#
+# Exits 77 (skipped) where SOURCE_DIR is no git work tree.
+set -euo pipefail
+source_dir=$1
+git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1 || { echo "no git work tree"; exit 77; }
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME=$scratch/home GIT_CONFIG_NOSYSTEM=1
+mkdir "$HOME"
+git config --global user.name test
+git config --global user.email test@kinday.invalid
+# A dist.sh that lets a change through goes on to build: this cmake stops
+# it there at once.
+mkdir "$scratch/bin"
+printf '#!/bin/sh\necho "cmake: not in this test" >&2\nexit 99\n' >"$scratch/bin/cmake"
+chmod +x "$scratch/bin/cmake"
+export PATH=$scratch/bin:$PATH
+
+# Makes a clone with the work tree's dist.sh committed in it, then runs
+# the shell command $2 in it: dist.sh must refuse what it leaves.
+failed=0
+hole() {
+  local what=$1 clone=$scratch/clone status=0
+  rm -rf "$clone" "$HOME/.gitconfig.excludes"
+  git clone -q "$source_dir" "$clone"
+  cp "$source_dir/packaging/dist.sh" "$clone/packaging/dist.sh"
+  git -C "$clone" commit -qam "the work tree's dist.sh" || true
+  mkdir -p "$clone/web/node_modules/puppeteer-core"
+  (cd "$clone" && eval "$2")
+  (cd "$clone" && bash packaging/dist.sh >"$scratch/out" 2>"$scratch/said") || status=$?
+  if ((status == 0)) || ! grep -q 'a release is exactly its commit' "$scratch/said" ||
+    [[ -e $clone/dist || -e $clone/build/dist-tree ]]; then
+    echo "FAIL $what: dist.sh exits $status and says:"
+    head -n 5 "$scratch/said"
+    failed=1
+  fi
+}
+
+hole "an edit" 'echo >>README.md'
+hole "an untracked file" ': >kin/extra.cpp'
+hole "an edit hidden by skip-worktree" 'echo >>README.md && git update-index --skip-worktree README.md'
+hole "an edit hidden by assume-unchanged" 'echo >>README.md && git update-index --assume-unchanged README.md'
+hole "a mode hidden by core.fileMode=false" 'git config core.fileMode false && chmod +x README.md'
+hole "an untracked file hidden by status.showUntrackedFiles=no" \
+  'git config status.showUntrackedFiles no && : >kin/extra.cpp'
+hole "an untracked file hidden by .git/info/exclude" 'echo extra.cpp >>.git/info/exclude && : >kin/extra.cpp'
+hole "an untracked file hidden by a global excludes file" \
+  'echo extra.cpp >"$HOME/.gitconfig.excludes" && git config --global core.excludesFile "$HOME/.gitconfig.excludes" && : >kin/extra.cpp'
+hole "a hidden CMakeUserPresets.json" \
+  'echo CMakeUserPresets.json >>.git/info/exclude && echo "{\"version\": 6}" >CMakeUserPresets.json'
+git config --global --unset core.excludesFile || true
+exit "$failed"
