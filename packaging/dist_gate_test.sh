@@ -5,10 +5,14 @@
 #
 #   bash packaging/dist_gate_test.sh SOURCE_DIR
 #
-# Exits 77 (skipped) where SOURCE_DIR is no git work tree.
+# Exits 77 (skipped) where SOURCE_DIR is not the top of a git work tree
+# (a source archive, or dist.sh's export of the commit).
 set -euo pipefail
-source_dir=$1
-git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1 || { echo "no git work tree"; exit 77; }
+source_dir=$(cd "$1" && pwd -P)
+if [[ $(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) != "$source_dir" ]]; then
+  echo "$source_dir is not the top of a git work tree"
+  exit 77
+fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export HOME=$scratch/home GIT_CONFIG_NOSYSTEM=1
