@@ -7,6 +7,7 @@ file(GLOB_RECURSE formatted_sources RELATIVE ${PROJECT_SOURCE_DIR}
   CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/date/*.cpp ${PROJECT_SOURCE_DIR}/date/*.h
   ${PROJECT_SOURCE_DIR}/kin/*.cpp ${PROJECT_SOURCE_DIR}/kin/*.h
+  ${PROJECT_SOURCE_DIR}/calendar/*.cpp ${PROJECT_SOURCE_DIR}/calendar/*.h
   ${PROJECT_SOURCE_DIR}/report/*.cpp ${PROJECT_SOURCE_DIR}/report/*.h
   ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h
   ${PROJECT_SOURCE_DIR}/bench/*.cpp ${PROJECT_SOURCE_DIR}/docs/*.cpp
@@ -22,6 +23,8 @@ add_custom_target(lint
 # compiles its sources natively too, so that clang-tidy and cppcheck see
 # them.
 add_library(kinday_web_lint OBJECT ${PROJECT_SOURCE_DIR}/web/web_report.cpp
-  ${PROJECT_SOURCE_DIR}/web/calendar.cpp)
+  ${PROJECT_SOURCE_DIR}/web/calendar.cpp ${PROJECT_SOURCE_DIR}/web/ics.cpp
+  ${PROJECT_SOURCE_DIR}/web/reading_figures.cpp)
 target_link_libraries(kinday_web_lint PRIVATE kinday_report kinday_date
+  kinday_calendar kinday_kin_cycle
   kinday_warnings)

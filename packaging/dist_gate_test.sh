@@ -34,7 +34,7 @@ hole() {
   rm -rf "$clone" "$HOME/.gitconfig.excludes"
   git clone -q "$source_dir" "$clone"
   cp "$source_dir/packaging/dist.sh" "$clone/packaging/dist.sh"
-  git -C "$clone" commit -qam "the work tree's dist.sh" || true
+  git -C "$clone" commit -qam "the work tree's dist.sh" >/dev/null || true
   mkdir -p "$clone/web/node_modules/puppeteer-core"
   (cd "$clone" && eval "$2")
   (cd "$clone" && bash packaging/dist.sh >"$scratch/out" 2>"$scratch/said") || status=$?

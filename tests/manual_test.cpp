@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "count_calendar.h"
 #include "kin_reading.h"
 #include "run_kinday.h"
 #include "vocabulary.h"
@@ -132,32 +133,26 @@ std::vector<row> table(const std::vector<std::string>& lines,
 // 26 July, then the day out of time.
 std::vector<row> moon_rows(const std::array<const char*, 12>& months) {
   std::vector<row> rows(13);
-  std::int16_t month = 7;
-  std::int16_t day = 26;
-  const auto date = [&] {
-    return std::to_string(day) + " " +
-           months[static_cast<std::size_t>(month - 1)];
+  const auto date = [&](const civil_date& d) {
+    return std::to_string(d.day) + " " +
+           months[static_cast<std::size_t>(d.month - 1)];
   };
   std::string day_out_of_time;
-  for (int n = 0; n < 365; ++n) {
+  for (civil_date d{7, 26, 1995};
+       !(d.month == 7 && d.day == 26 && d.year == 1996);
+       d = next_counted_day(d)) {
     kin_reading r{};
-    compute_reading(r, 1995, month, day);
+    compute_reading(r, d.year, d.month, d.day);
     if (r.moon == 13) {
-      day_out_of_time = date();
+      day_out_of_time = date(d);
     } else {
       row& moon = rows[static_cast<std::size_t>(r.moon)];
       if (r.day_in_moon == 0) {
         moon = {std::to_string(r.moon + 1),
-                utf8_of(tone_names[static_cast<std::size_t>(r.moon)]), date()};
+                utf8_of(tone_names[static_cast<std::size_t>(r.moon)]), date(d)};
       } else if (r.day_in_moon == 27) {
-        moon[2] += " \342\200\223 " + date();
+        moon[2] += " \342\200\223 " + date(d);
       }
-    }
-    if (day == month_lengths[static_cast<std::size_t>(month - 1)]) {
-      month = static_cast<std::int16_t>(month % 12 + 1);
-      day = 1;
-    } else {
-      ++day;
     }
   }
   rows.push_back({"-", utf8_of(tone_names[13]), day_out_of_time});

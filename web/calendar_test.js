@@ -57,6 +57,12 @@ function nextDay(iso, skipLeapDay) {
   return next;
 }
 
+// The moons' names in the report, and in the page's own Spanish.
+const REPORT_MOONS = ["Magnetico", "Lunar", "Electrico", "Auto-Existente", "Arm\u00f3nico", "R\u00edtmico",
+  "Resonante", "Galactico", "Solar", "Planetario", "Espectral", "Cristal", "C\u00f3smico"];
+const PAGE_MOONS = ["Magn\u00e9tica", "Lunar", "El\u00e9ctrica", "Autoexistente", "Arm\u00f3nica", "R\u00edtmica",
+  "Resonante", "Gal\u00e1ctica", "Solar", "Planetaria", "Espectral", "Cristal", "C\u00f3smica"];
+
 run(async () => {
   const browser = await launch(chromium, buildDir);
   const tab = await browser.newPage();
@@ -84,15 +90,15 @@ run(async () => {
 
   // The moon, for the days that test its edges.
   const moons = [
-    // hash, the selected cell's date, the first cell, the year, the caption's moon
-    ["#2-29-2024", "2024-03-01", "2024-02-07", 2023, "Luna 8 Galactico"],
-    ["#3-1-2024", "2024-03-01", "2024-02-07", 2023, "Luna 8 Galactico"],
-    ["#7-25-1995", "1995-07-25", "1995-06-27", 1994, "Luna 13 C\u00f3smico"],
-    ["#6-27-1996", "1996-06-27", "1996-06-27", 1995, "Luna 13 C\u00f3smico"],
-    ["#7-26-1995", "1995-07-26", "1995-07-26", 1995, "Luna 1 Magnetico"],
-    ["#2-30-1995", "1995-03-02", "1995-02-07", 1994, "Luna 8 Galactico"],
+    // hash, the selected cell's date, the first cell, the year, the caption's moon, the report's
+    ["#2-29-2024", "2024-03-01", "2024-02-07", 2023, "Luna 8 Gal\u00e1ctica del Halc\u00f3n", "Galactico"],
+    ["#3-1-2024", "2024-03-01", "2024-02-07", 2023, "Luna 8 Gal\u00e1ctica del Halc\u00f3n", "Galactico"],
+    ["#7-25-1995", "1995-07-25", "1995-06-27", 1994, "Luna 13 C\u00f3smica de la Tortuga", "C\u00f3smico"],
+    ["#6-27-1996", "1996-06-27", "1996-06-27", 1995, "Luna 13 C\u00f3smica de la Tortuga", "C\u00f3smico"],
+    ["#7-26-1995", "1995-07-26", "1995-07-26", 1995, "Luna 1 Magn\u00e9tica del Murci\u00e9lago", "Magnetico"],
+    ["#2-30-1995", "1995-03-02", "1995-02-07", 1994, "Luna 8 Gal\u00e1ctica del Halc\u00f3n", "Galactico"],
   ];
-  for (const [hash, selected, first, year, moonName] of moons) {
+  for (const [hash, selected, first, year, moonName, reportMoon] of moons) {
     await open(hash);
     same(await report(), nativeText(decodeURIComponent(hash.slice(1))), `${hash}: the report`);
     const cells = await tab.$$eval("#moon td[data-date]", (all) => all.map((td) => ({
@@ -116,10 +122,10 @@ run(async () => {
       same(c.href, "#" + argumentOf(c.date), `${what}: its link`);
       same(c.swatch, legend[colourWords.indexOf(r.colour)], `${what}: its colour, ${r.colour}`);
       check(c.text.includes(`Kin ${r.kin}`), `${what}: shows its kin`, c.text);
-      const day = i < 28 ? String(i + 1) : "Un dia fuera del tiempo";
+      const day = i < 28 ? String(i + 1) : "D\u00eda fuera del tiempo";
       check(c.text.startsWith(day), `${what}: shows its day of the moon`, c.text);
       if (i < 28) {
-        check(r.moonLine === `${i + 1} ${moonName.split(" ").slice(2).join(" ")}`,
+        check(r.moonLine === `${i + 1} ${reportMoon}`,
           `${what}: the native moon date`, r.moonLine);
       } else {
         same(r.moonLine, "Un dia fuera del tiempo", `${what}: the day out of time`);
@@ -167,7 +173,8 @@ run(async () => {
     same(dates.length, dated, `${hash}: the moon's cells with a date`);
     same([dates[0], dates[dates.length - 1]], [first, last], `${hash}: the first and last of them`);
     same(shown.perRow.slice(0, 4), [7, 7, 7, 7], `${hash}: weeks of 7 cells, dated or not`);
-    const spokenDate = (iso) => nativeText(argumentOf(iso)).split("\n")[0];
+    // The page's words: the report's first line, but for its "augosto".
+    const spokenDate = (iso) => nativeText(argumentOf(iso)).split("\n")[0].replace("augosto", "agosto");
     const moonDays = shown.cells.slice(0, 28).filter(Boolean);  // the day out of time aside
     same(shown.caption, `${spokenDate(moonDays[0])} \u2013 ${spokenDate(moonDays[moonDays.length - 1])}`,
       `${hash}: the caption's days`);
@@ -328,7 +335,10 @@ print(json.dumps([{"uid": str(e["UID"]), "start": e.decoded("DTSTART").isoformat
     same(e.start, icsDay, `${what}: its day`);
     same(e.end, nextDay(icsDay, false), `${what}: all day`);
     const r = nativeReading(argumentOf(icsDay));
-    same(e.summary, `Kin ${r.kin} ${r.name}`, `${what}: its summary`);
+    const [dayOfMoon, moonWord] = r.moonLine.split(" ");
+    same(e.summary, `Kin ${r.kin} ${r.name} \u00b7 ` + (r.moonLine === "Un dia fuera del tiempo" ?
+      "D\u00eda fuera del tiempo" : `${dayOfMoon} ${PAGE_MOONS[REPORT_MOONS.indexOf(moonWord)]}`),
+    `${what}: its summary`);
     same(e.description, nativeText(argumentOf(icsDay)), `${what}: its report`);
     icsDay = nextDay(icsDay, false);
   }

@@ -83,17 +83,36 @@ require(path.resolve(enginePath))().then((engine) => {
   const edges = [-2147483648, -1, 2147483647];
   const nones = [
     // export, the arguments outside its range, its none, how to read it
-    ["_kinday_web_kin_cell", [-1, 260, ...edges], -1, Number],
+    ["_kinday_web_kin_seal", [-1, 260, ...edges], -1, Number],
+    ["_kinday_web_kin_tone", [-1, 260, ...edges], -1, Number],
+    ["_kinday_web_kin_colour", [-1, 260, ...edges], -1, Number],
+    ["_kinday_web_kin_is_portal", [-1, 260, ...edges], 0, Number],
+    ["_kinday_web_kin_in_central_column", [-1, 260, ...edges], 0, Number],
+    ["_kinday_web_kin_name", [-1, 260, ...edges], "", text],
     ["_kinday_web_seal_name", [-1, 20, ...edges], "", text],
-    ["_kinday_web_fill", [-1, 6, ...edges], "", text],
-    ["_kinday_web_selected", [-1, 3, ...edges], 0, Number],
+    ["_kinday_web_tone_name", [-1, 13, ...edges], "", text],
+    ["_kinday_web_colour_name", [-1, 4, ...edges], "", text],
+    ["_kinday_web_report_month", [0, 13, ...edges], "", text],
+    ["_kinday_web_month_name", [0, 13, ...edges], "", text],
+    ["_kinday_web_moon_name", [-1, 13, ...edges], "", text],
+    ["_kinday_web_moon_animal", [-1, 13, ...edges], "", text],
+    ["_kinday_web_colour_fill", [-1, 4, ...edges], "", text],
     ["_kinday_web_moon_cell", [-1, 28, 29, ...edges], 0, Number],
     ["_kinday_web_moon_also", [-1, 28, 29, ...edges], 0, Number],
     ["_kinday_web_moon_cell_kin", [-1, 28, 29, ...edges], -1, Number],
-    ["_kinday_web_step", [-1, 4, ...edges], 0, Number],
-    ["_kinday_web_name", [-1, 0, 27, ...edges], "", text],
     ["_kinday_web_year_name", [-1, 99, 32768, ...edges], "", text],
     ["_kinday_web_ics", [-1, 99, 9999, 32767, ...edges], null, text],
+    ["_kinday_web_wave_day", [-1, 13, ...edges], 0, Number],
+    ["_kinday_web_castle_colour", [-1, 5, ...edges], "", text],
+    ["_kinday_web_plasma_name", [-1, 7, ...edges], "", text],
+    ["_kinday_web_day_of_kin", [-1, 260, ...edges], 0, Number],
+  ];
+  // The functions of two arguments, and of a date.
+  const pairs = [
+    ["_kinday_web_kin_of", [[-1, 0], [20, 0], [0, -1], [0, 13], [2147483647, 2147483647]], -1],
+    ["_kinday_web_days_of_kin", [[-1, 0, 1, 1, 2000], [260, 0, 1, 1, 2000], [0, -1, 1, 1, 2000],
+      [0, 0, 2, 30, 2000], [0, 0, 13, 1, 2000], [0, 0, 1, 1, 99], [0, 0, 1, 1, 32768],
+      [0, 0, 1, 1, -2147483648]], 0],
   ];
   function checkNones(when) {
     for (const [name, args, none, read] of nones) {
@@ -102,8 +121,23 @@ require(path.resolve(enginePath))().then((engine) => {
         expect(Buffer.from(JSON.stringify(got)), Buffer.from(JSON.stringify(none)), `${name}(${a}), ${when}`);
       }
     }
+    for (const [name, argLists, none] of pairs) {
+      for (const a of argLists) {
+        expect(Buffer.from(String(engine[name](...a))), Buffer.from(String(none)), `${name}(${a}), ${when}`);
+      }
+    }
   }
   checkNones("before any report");
+  // What the selected date's functions give before there is one.
+  for (const [name, none] of [["_kinday_web_kin", -1], ["_kinday_web_selected_month", 0],
+    ["_kinday_web_selected_year", 0], ["_kinday_web_selected_is_real", 0], ["_kinday_web_moon", -1],
+    ["_kinday_web_selected_cell", -1], ["_kinday_web_year", 0], ["_kinday_web_day_before", 0],
+    ["_kinday_web_day_after", 0], ["_kinday_web_moon_before", 0], ["_kinday_web_moon_after", 0],
+    ["_kinday_web_oracle_guide", -1], ["_kinday_web_oracle_analog", -1], ["_kinday_web_oracle_antipode", -1],
+    ["_kinday_web_oracle_occult", -1], ["_kinday_web_wave_first_kin", -1], ["_kinday_web_castle", -1],
+    ["_kinday_web_plasma", -1]]) {
+    expect(Buffer.from(String(engine[name]())), Buffer.from(String(none)), `${name}(), before any report`);
+  }
   for (const row of argumentTable()) {
     const first = row.args.length > 0 ? row.args[0] : null;
     const got = webReport(first, 5, 17, 2024);

@@ -1,6 +1,7 @@
 // Finishes the web page and makes the site around it, at build time:
 //
-//   build/web/kinday.html            the one-file page, with its Content
+//   build/web/kinday.html            the one-file page, its script (page.js)
+//                                    inside it, with its Content
 //                                    Security Policy: only its own inline
 //                                    script and style (by hash) and its
 //                                    WebAssembly
@@ -116,14 +117,15 @@ require(path.resolve(enginePath))().then((engine) => {
   // dark for a portal, light in the central column, else in its seal's
   // colour, as in the page's grid.
   // The theme colour, the page's darkest: the portals' fill.
-  const theme = text(engine._kinday_web_fill(4));
-  const fills = [0, 1, 2, 3, 4, 5].map((i) => rgb(text(engine._kinday_web_fill(i))));
+  const theme = text(engine._kinday_web_portal_fill());
+  const central = rgb(text(engine._kinday_web_central_column_fill()));
   // A portal's cell is darker than the ground, which is the portals' own
   // fill, so that it shows.
   const kinFill = [];
   for (let k = 0; k < 260; k++) {
-    const cell = engine._kinday_web_kin_cell(k);
-    kinFill.push(cell & 2048 ? [0x11, 0x11, 0x11] : cell & 4096 ? fills[5] : fills[(cell >> 9) & 3]);
+    kinFill.push(engine._kinday_web_kin_is_portal(k) ? [0x11, 0x11, 0x11] :
+      engine._kinday_web_kin_in_central_column(k) ? central :
+        rgb(text(engine._kinday_web_colour_fill(engine._kinday_web_kin_colour(k)))));
   }
   const icon = (size) => {
     const margin = Math.round(size * 0.12);  // inside a maskable icon's safe zone
@@ -140,8 +142,11 @@ require(path.resolve(enginePath))().then((engine) => {
     });
   };
 
+  // The page's script goes inside it, where the page names it.
+  const script = fs.readFileSync(path.join(__dirname, "page.js"), "utf8");
   const page = fs.readFileSync(pagePath, "utf8").replace("<meta charset=\"utf-8\">",
-    `<meta charset="utf-8">\n<meta name="theme-color" content="${theme}">`);
+    `<meta charset="utf-8">\n<meta name="theme-color" content="${theme}">`)
+    .replace("<script src=\"page.js\"></script>", () => `<script>\n${script}</script>`);
   fs.writeFileSync(path.join(outDir, "kinday.html"), withPolicy(page, false));
 
   const site = path.join(outDir, "site");

@@ -100,21 +100,24 @@ run(async () => {
   {
     const tab = await newTab(1280);
     await shown(tab, origin + "/#7-26-1995");
-    const reachable = await tab.evaluate(() => document.querySelectorAll("a[href], input, summary, [tabindex='0']").length);
+    const reachable = await tab.evaluate(() =>
+      document.querySelectorAll("a[href], input, select, button, summary, [tabindex='0']").length);
     const stops = [];
-    // The date field takes a Tab for each of its parts.
+    // The date field takes a Tab for each of its parts. Each stop is known
+    // by its place among the controls; the body is none of them.
     for (let i = 0; i < reachable + 6; i++) {
       await tab.keyboard.press("Tab");
       stops.push(await tab.evaluate(() => {
         const e = document.activeElement;
+        const controls = [...document.querySelectorAll("a[href], input, select, button, summary, [tabindex='0']")];
         const style = getComputedStyle(e);
-        return { id: e.id || e.tagName, href: e.getAttribute("href"),
+        return { at: controls.indexOf(e), what: e.id || e.dataset.focus || e.tagName,
           visible: style.outlineStyle !== "none" && parseFloat(style.outlineWidth) >= 2 };
       }));
     }
-    const seen = new Set(stops.map((s) => s.id + s.href));
-    check(seen.size >= reachable, "Tab reaches every control", `${seen.size} of ${reachable}`);
-    const hidden = stops.filter((s) => s.id !== "BODY" && !s.visible);
+    const seen = new Set(stops.filter((s) => s.at >= 0).map((s) => s.at));
+    check(seen.size === reachable, "Tab reaches every control", `${seen.size} of ${reachable}`);
+    const hidden = stops.filter((s) => s.at >= 0 && !s.visible);
     check(hidden.length === 0, "each focus is visible", JSON.stringify(hidden.slice(0, 3)));
     await tab.focus("#next-day");
     await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });

@@ -2,24 +2,48 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 
+#include "count_calendar.h"
 #include "date_selection.h"
+#include "figures.h"
 #include "kin_cycle.h"
 #include "palette.h"
 #include "report.h"
 #include "vocabulary.h"
+#include "web_export.h"
 
 namespace {
 
 // The last report.
 std::array<char, kinday::REPORT_SIZE> report_bytes{};
 
+// Whether a report has selected a date yet.
+bool reported = false;
+
+// Returns entry `i` of `table`, or `none` for an `i` outside it.
+template <typename T, std::size_t N>
+T entry(const std::array<T, N>& table, int i, T none) {
+  return i >= 0 && i < static_cast<int>(N) ? table[static_cast<std::size_t>(i)]
+                                           : none;
+}
+
+// Returns the reading of kin index `kin`, or nullptr for another.
+const kinday::kin_reading* kin_reading_of(int kin) {
+  static const auto cycle = kinday::readings_by_kin();
+  return kin >= 0 && kin < static_cast<int>(cycle.size())
+             ? &cycle[static_cast<std::size_t>(kin)]
+             : nullptr;
+}
+
+std::array<char, kinday::FETCH_SIZE> kin_name{};
+
 }  // namespace
 
 extern "C" {
 
-const char* kinday_web_report(const char* address, int month, int day,
-                              int year) {
+KINDAY_WEB const char* kinday_web_report(const char* address, int month,
+                                         int day, int year) {
   const kinday::civil_date today{static_cast<std::int16_t>(month),
                                  static_cast<std::int16_t>(day),
                                  static_cast<std::int16_t>(year)};
@@ -30,60 +54,122 @@ const char* kinday_web_report(const char* address, int month, int day,
   const bool known = year >= kinday::YEAR_MIN && year <= kinday::YEAR_MAX &&
                      month >= 1 && month <= 12 && day >= 1 && day <= 31;
   if (!kinday::select_date(given ? 2 : 1, argv, known ? &today : nullptr)) {
+    reported = false;
     return nullptr;
   }
   kinday::format_reading(report_bytes.data());
+  reported = true;
   return report_bytes.data();
 }
 
-int kinday_web_selected(int field) {
-  const kinday::civil_date& d = kinday::selected_date;
-  switch (field) {
-    case 0:
-      return d.month;
-    case 1:
-      return d.day;
-    case 2:
-      return d.year;
-    default:
-      return 0;
+KINDAY_WEB int kinday_web_selected_month() {
+  return reported ? kinday::selected_date.month : 0;
+}
+
+KINDAY_WEB int kinday_web_selected_day() {
+  return reported ? kinday::selected_date.day : 0;
+}
+
+KINDAY_WEB int kinday_web_selected_year() {
+  return reported ? kinday::selected_date.year : 0;
+}
+
+KINDAY_WEB int kinday_web_selected_is_real() {
+  return reported && kinday::is_real_date(kinday::selected_date) ? 1 : 0;
+}
+
+KINDAY_WEB int kinday_web_kin() {
+  return reported ? kinday::selected_reading.kin : -1;
+}
+
+KINDAY_WEB int kinday_web_kin_seal(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  return r != nullptr ? r->seal : -1;
+}
+
+KINDAY_WEB int kinday_web_kin_tone(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  return r != nullptr ? r->tone : -1;
+}
+
+KINDAY_WEB int kinday_web_kin_colour(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  return r != nullptr ? r->colour : -1;
+}
+
+KINDAY_WEB int kinday_web_kin_is_portal(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  return r != nullptr ? r->portal : 0;
+}
+
+KINDAY_WEB int kinday_web_kin_in_central_column(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  return r != nullptr ? r->central_column : 0;
+}
+
+KINDAY_WEB const char* kinday_web_kin_name(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  if (r == nullptr) {
+    return "";
   }
+  std::snprintf(kin_name.data(), kin_name.size(), "%s %s %s",
+                kinday::seal_names[static_cast<std::size_t>(r->seal)],
+                kinday::tone_names[static_cast<std::size_t>(r->tone)],
+                kinday::colour_names[static_cast<std::size_t>(r->colour)]);
+  return kin_name.data();
 }
 
-int kinday_web_kin() {
-  return kinday::selected_reading.kin;
-}
-
-int kinday_web_kin_cell(int kin) {
-  static const auto cycle = kinday::readings_by_kin();
-  if (kin < 0 || kin >= static_cast<int>(cycle.size())) {
+KINDAY_WEB int kinday_web_kin_of(int seal, int tone) {
+  if (seal < 0 || seal >= 20 || tone < 0 || tone >= 13) {
     return -1;
   }
-  const kinday::kin_reading& r = cycle[static_cast<std::size_t>(kin)];
-  return r.seal | r.tone << 5 | r.colour << 9 | r.portal << 11 |
-         r.central_column << 12;
+  return kinday::kin_of(seal, tone);
 }
 
-const char* kinday_web_seal_name(int seal) {
-  if (seal < 0 || seal >= static_cast<int>(kinday::seal_names.size())) {
-    return "";
-  }
-  const char* const name = kinday::seal_names[static_cast<std::size_t>(seal)];
-  return name;
+KINDAY_WEB const char* kinday_web_seal_name(int seal) {
+  return entry(kinday::seal_names, seal, "");
 }
 
-const char* kinday_web_fill(int which) {
-  if (which == 4) {
-    return kinday::PORTAL_FILL;
-  }
-  if (which == 5) {
-    return kinday::CENTRAL_COLUMN_FILL;
-  }
-  if (which < 0 || which >= static_cast<int>(kinday::colour_fills.size())) {
+KINDAY_WEB const char* kinday_web_tone_name(int tone) {
+  return tone >= 0 && tone < 13 ? entry(kinday::tone_names, tone, "") : "";
+}
+
+KINDAY_WEB const char* kinday_web_colour_name(int colour) {
+  return entry(kinday::colour_names, colour, "");
+}
+
+KINDAY_WEB const char* kinday_web_report_month(int month) {
+  return entry(kinday::month_names, month - 1, "");
+}
+
+KINDAY_WEB const char* kinday_web_month_name(int month) {
+  return entry(kinday::spoken_months, month - 1, "");
+}
+
+KINDAY_WEB const char* kinday_web_moon_name(int moon) {
+  return entry(kinday::moon_names, moon, "");
+}
+
+KINDAY_WEB const char* kinday_web_moon_animal(int moon) {
+  static std::array<char, 64> animal{};
+  if (moon < 0 || moon >= static_cast<int>(kinday::moon_animals.size())) {
     return "";
   }
-  const char* const fill =
-      kinday::colour_fills[static_cast<std::size_t>(which)];
-  return fill;
+  std::snprintf(animal.data(), animal.size(), "%s %s",
+                kinday::moon_animal_articles[static_cast<std::size_t>(moon)],
+                kinday::moon_animals[static_cast<std::size_t>(moon)]);
+  return animal.data();
+}
+
+KINDAY_WEB const char* kinday_web_colour_fill(int colour) {
+  return entry(kinday::colour_fills, colour, "");
+}
+
+KINDAY_WEB const char* kinday_web_portal_fill() {
+  return kinday::PORTAL_FILL;
+}
+
+KINDAY_WEB const char* kinday_web_central_column_fill() {
+  return kinday::CENTRAL_COLUMN_FILL;
 }
 }

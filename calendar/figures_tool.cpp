@@ -1,0 +1,114 @@
+// kinday_figures: the figures that the web page shows around a date, from
+// the native build of the engine, as JSON, for the page's tests to hold
+// the page against.
+//
+//   kinday_figures 7-26-2025 5-17-2024
+//     // {"kin":124,"oracle":{...},"wave":{...},"plasma":1,"castle":3,...}
+//
+// The first argument selects the date as the command's does, over the
+// second, today, which also starts the days of the kin that are listed.
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "count_calendar.h"
+#include "date_selection.h"
+#include "encoding.h"
+#include "figures.h"
+#include "kin_cycle.h"
+#include "kin_reading.h"
+#include "vocabulary.h"
+
+namespace {
+
+using kinday::civil_date;
+
+// Returns a date as JSON: "2025-07-26", or null for none.
+std::string json_date(const civil_date& d) {
+  if (kinday::same_day(d, kinday::NO_DATE)) {
+    return "null";
+  }
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "\"%04d-%02d-%02d\"", d.year, d.month,
+                d.day);
+  return text.data();
+}
+
+// Returns the report's name of kin index `kin`, in UTF-8.
+std::string name_of(int kin) {
+  static const auto cycle = kinday::readings_by_kin();
+  const kinday::kin_reading& r = cycle[static_cast<std::size_t>(kin)];
+  const std::string latin1 =
+      std::string(kinday::seal_names[static_cast<std::size_t>(r.seal)]) + " " +
+      kinday::tone_names[static_cast<std::size_t>(r.tone)] + " " +
+      kinday::colour_names[static_cast<std::size_t>(r.colour)];
+  std::array<char, 256> out{};
+  kinday::latin1_to_utf8(latin1.c_str(), out.data(), out.size());
+  return out.data();
+}
+
+// Returns one kin of the oracle as JSON.
+std::string oracle_kin(const civil_date& d, const kinday::kin_reading& r,
+                       int kin) {
+  return "{\"kin\":" + std::to_string(kin + 1) + ",\"name\":\"" + name_of(kin) +
+         "\",\"day\":" + json_date(kinday::nearest_day_of_kin(d, r, kin)) + "}";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fputs("usage: kinday_figures DATE TODAY\n", stderr);
+    return 2;
+  }
+  const civil_date today = kinday::read_date_argument(argv[2]);
+  const char* args[] = {"kinday", argv[1], nullptr};
+  if (!kinday::is_real_date(today) || !kinday::select_date(2, args, &today)) {
+    std::fputs("kinday_figures: no such date\n", stderr);
+    return 2;
+  }
+  const civil_date d = kinday::selected_date;
+  kinday::kin_reading r{};
+  kinday::compute_reading(r, d.year, d.month, d.day);
+  const kinday::oracle o = kinday::oracle_of(r);
+  std::string out = "{\"kin\":" + std::to_string(r.kin + 1) + ",\"oracle\":{";
+  out += "\"destiny\":" + oracle_kin(d, r, o.destiny);
+  out += ",\"guide\":" + oracle_kin(d, r, o.guide);
+  out += ",\"analog\":" + oracle_kin(d, r, o.analog);
+  out += ",\"antipode\":" + oracle_kin(d, r, o.antipode);
+  out += ",\"occult\":" + oracle_kin(d, r, o.occult) + "}";
+  const int first = kinday::wave_first_kin(r.kin);
+  const auto seal = static_cast<std::size_t>(first % 20);
+  out += ",\"wave\":{\"name\":\"Onda Encantada " +
+         std::string(kinday::seal_articles[seal]) + " " +
+         kinday::seal_names[seal] +
+         "\",\"first\":" + std::to_string(first + 1) + ",\"days\":[";
+  for (int place = 0; place < 13; ++place) {
+    out += std::string(place > 0 ? "," : "") +
+           "{\"kin\":" + std::to_string((first + place) % 260 + 1) +
+           ",\"tone\":" + std::to_string(place + 1) +
+           ",\"date\":" + json_date(kinday::wave_day(d, r, place)) + "}";
+  }
+  const int plasma = kinday::plasma_of(r);
+  const int castle = kinday::castle_of(r.kin);
+  out +=
+      "]},\"plasma\":" +
+      (plasma < 0 ? std::string("null") : std::to_string(plasma + 1)) +
+      ",\"plasmaName\":" +
+      (plasma < 0
+           ? std::string("null")
+           : "\"" +
+                 std::string(
+                     kinday::plasma_names[static_cast<std::size_t>(plasma)]) +
+                 "\"") +
+      ",\"castle\":" + std::to_string(castle + 1) + ",\"castleColour\":\"" +
+      kinday::castle_colours[static_cast<std::size_t>(castle)] +
+      "\",\"found\":[";
+  for (int nth = 0; nth < 3; ++nth) {
+    out += std::string(nth > 0 ? "," : "") +
+           json_date(kinday::day_of_kin_from(today, r.kin, nth));
+  }
+  out += "]}\n";
+  std::fputs(out.c_str(), stdout);
+  return std::fclose(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,239 @@
+// The day as its readers read it, in headless Chromium through
+// puppeteer-core: the oracle, the wave, the plasma, the castle and the
+// search for a kin's days, each figure held against the native engine's
+// (kinday_figures) and the native kinday's; and what a newcomer met: the
+// phone's first screen, the wide page, Tab out of the date field, the
+// selected day's ring, the grid on a phone.
+//
+//   node day_test.js build/web/kinday.html build/web/native/kinday \
+//     build/web/native/calendar/kinday_figures chromium
+"use strict";
+const { execFileSync } = require("child_process");
+const path = require("path");
+const { pathToFileURL } = require("url");
+const { launch, run, check, same } = require("./browser_support.js");
+
+const [page, native, figures, chromium] = process.argv.slice(2);
+const pageUrl = pathToFileURL(path.resolve(page)).href;
+const buildDir = path.dirname(path.resolve(page));
+
+// Today in UTC, the browser's time zone here, as the address writes it.
+const now = new Date();
+const today = `${now.getUTCMonth() + 1}-${now.getUTCDate()}-${now.getUTCFullYear()}`;
+
+// Returns the native engine's figures of the date `argument` selects.
+function nativeFigures(argument) {
+  return JSON.parse(execFileSync(figures, [argument, today]).toString("utf8"));
+}
+
+// Returns the kin number that the native kinday gives the date "M-D-Y".
+function nativeKin(argument) {
+  return Number(execFileSync(native, [argument]).toString("latin1").match(/Kin : (\d+)/)[1]);
+}
+
+// Returns an ISO date "YYYY-MM-DD" as the address writes it, "#M-D-Y".
+const hashOf = (iso) => {
+  const [y, m, d] = iso.split("-").map(Number);
+  return `#${m}-${d}-${y}`;
+};
+
+run(async () => {
+  const browser = await launch(chromium, buildDir);
+  const tab = await browser.newPage();
+  await tab.setViewport({ width: 1280, height: 900 });
+  tab.on("pageerror", (e) => check(false, "no script error", e.message));
+  async function open(hash) {
+    await tab.goto("about:blank");
+    await tab.goto(pageUrl + hash, { waitUntil: "load" });
+    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  }
+  // Reads what the page shows around the day.
+  const shown = () => tab.evaluate(() => {
+    const box = (e) => { const r = e.getBoundingClientRect(); return { top: r.top, bottom: r.bottom, left: r.left, right: r.right }; };
+    const oracle = [...document.querySelectorAll("#oracle [data-role]")].map((e) => ({
+      role: e.dataset.role, kin: Number(e.dataset.kin), text: e.textContent, href: e.getAttribute("href"),
+      label: e.getAttribute("aria-label"), box: box(e),
+      swatch: getComputedStyle(e.querySelector(".swatch")).backgroundColor,
+    }));
+    const wave = document.getElementById("wave");
+    const plasma = document.getElementById("plasma");
+    const castle = document.getElementById("castle");
+    return {
+      oracle,
+      wave: {
+        name: document.getElementById("wave-name").textContent, first: Number(wave.dataset.firstKin),
+        days: [...wave.querySelectorAll("ol > li")].map((li) => ({
+          kin: Number(li.dataset.kin), tone: Number(li.dataset.tone), date: li.dataset.date || null,
+          href: li.querySelector("a") && li.querySelector("a").getAttribute("href"),
+          current: li.getAttribute("aria-current"),
+        })),
+      },
+      plasma: plasma.dataset.plasma ? Number(plasma.dataset.plasma) : null, plasmaText: plasma.textContent,
+      castle: Number(castle.dataset.castle), castleText: castle.textContent,
+      found: [...document.querySelectorAll("#found a")].map((a) => a.dataset.date),
+      hrefs: [...document.querySelectorAll("#found a")].map((a) => a.getAttribute("href")),
+      legend: [...document.querySelectorAll("#legend .swatch")].map((s) => getComputedStyle(s).backgroundColor),
+    };
+  });
+  const colourWords = ["Rojo", "Blanco", "Azul", "Amarillo"];
+  const roleNames = { destiny: "Destino", guide: "Gu\u00eda", analog: "An\u00e1logo", antipode: "Ant\u00edpoda",
+    occult: "Oculto" };
+
+  // The figures of a table of dates, each against the native engine.
+  for (const hash of ["#7-26-2025", "#2-29-2024", "#7-25-1995", "#7-26-1995", "#6-27-1996", "#2-30-1995",
+    "#1-1-100", "#12-31-32767"]) {
+    await open(hash);
+    const want = nativeFigures(hash.slice(1));
+    const got = await shown();
+    same(got.oracle.map((o) => o.role).sort(), Object.keys(roleNames).sort(), `${hash}: the oracle's five`);
+    for (const o of got.oracle) {
+      const w = want.oracle[o.role];
+      const what = `${hash}: the oracle's ${o.role}`;
+      same(o.kin, w.kin, `${what}: its kin`);
+      check(o.text.includes(w.name), `${what}: its seal, tone and colour`, `${o.text} / ${w.name}`);
+      same(o.href, w.day ? hashOf(w.day) : null, `${what}: its nearest day`);
+      check(o.label && o.label.startsWith(roleNames[o.role] + ":"), `${what}: announced as what it is`, o.label);
+      same(o.swatch, got.legend[colourWords.indexOf(w.name.split(" ").pop())], `${what}: its colour`);
+    }
+    const at = Object.fromEntries(got.oracle.map((o) => [o.role, o.box]));
+    check(at.guide.bottom <= at.destiny.top && at.occult.top >= at.destiny.bottom &&
+      at.antipode.right <= at.destiny.left && at.analog.left >= at.destiny.right,
+    `${hash}: a cross, the guide above, the antipode left, the analog right, the occult below`, JSON.stringify(at));
+    same(got.wave.name, want.wave.name, `${hash}: the wave's name`);
+    same(got.wave.first, want.wave.first, `${hash}: the wave's first kin`);
+    same(got.wave.days.map((d) => [d.kin, d.tone, d.date]), want.wave.days.map((d) => [d.kin, d.tone, d.date]),
+      `${hash}: the wave's days`);
+    same(got.wave.days.map((d) => d.href), want.wave.days.map((d) => (d.date ? hashOf(d.date) : null)),
+      `${hash}: the wave's links`);
+    same(got.wave.days.filter((d) => d.current).map((d) => d.kin), [want.kin], `${hash}: the day's place in its wave`);
+    check(got.wave.days.every((d) => !d.date || !d.date.endsWith("-02-29")), `${hash}: no 29 February in the wave`);
+    same(got.plasma, want.plasma, `${hash}: the plasma`);
+    check(want.plasma === null ? got.plasmaText === "" : got.plasmaText.includes(want.plasmaName),
+      `${hash}: the plasma's name`, got.plasmaText);
+    same(got.castle, want.castle, `${hash}: the castle`);
+    check(got.castleText.includes(want.castleColour), `${hash}: the castle's colour`, got.castleText);
+    same(got.found, want.found.filter(Boolean), `${hash}: the next days of its kin, from today`);
+  }
+
+  // The search: a kin number, or a seal and a tone; bad input says why
+  // and changes nothing.
+  await open("#7-26-2025");
+  const search = async (kin) => {
+    await tab.$eval("#find-kin", (e) => { e.value = ""; });
+    await tab.type("#find-kin", kin);
+    await tab.keyboard.press("Enter");
+    await new Promise((r) => setTimeout(r, 100));
+    return tab.evaluate(() => ({ found: [...document.querySelectorAll("#found a")].map((a) => a.dataset.date),
+      said: document.getElementById("find-said").textContent, hash: location.hash }));
+  };
+  const days54 = await search("54");
+  same(days54.found.length, 3, "kin 54: three days");
+  same(days54.found.map((d) => nativeKin(hashOf(d).slice(1))), [54, 54, 54], "kin 54: each day is kin 54");
+  const todayIso = now.toISOString().slice(0, 10);
+  check(days54.found[0] >= todayIso && days54.found.every((d, i) => i === 0 || d > days54.found[i - 1]),
+    "kin 54: from today on, in order", JSON.stringify(days54.found));
+  same(days54.hash, "#7-26-2025", "a search leaves the address alone");
+  for (const bad of ["0", "261", "abc", " "]) {
+    const after = await search(bad);
+    check(after.said !== "", `kin "${bad}": a message`, after.said);
+    same(after.found, days54.found, `kin "${bad}": the list stays`);
+    same(after.hash, "#7-26-2025", `kin "${bad}": the address stays`);
+  }
+  await tab.select("#find-seal", "3");
+  await tab.select("#find-tone", "6");
+  same(await tab.evaluate(() => [...document.querySelectorAll("#found a")].map((a) => a.dataset.date)),
+    nativeFigures("7-26-2025").found, "Semilla and Resonante: the days of kin 124");
+  same(await tab.$eval("#find-kin", (e) => e.value), "124", "the seal and tone give the kin's number");
+
+  // Tab out of the date field lands on the next control, though the page
+  // is made anew as the field's date is taken.
+  await open("#7-26-2025");
+  await tab.focus("#date");
+  await tab.keyboard.type("08012025", { delay: 20 });
+  // A Tab for each part of the field that is left, then out of it, before
+  // the keys' pause has written the date: leaving writes it.
+  for (let i = 0; i < 4 && await tab.evaluate(() => document.activeElement.id === "date"); i++) {
+    await tab.keyboard.press("Tab");
+  }
+  await tab.waitForFunction(() => location.hash === "#8-1-2025");
+  await new Promise((r) => setTimeout(r, 300));
+  const next = await tab.evaluate(() => {
+    const controls = [...document.querySelectorAll("a[href], input, select, button, summary, [tabindex='0']")];
+    return { at: document.activeElement.tagName, focus: document.activeElement.dataset.focus || null,
+      want: controls[controls.indexOf(document.getElementById("date")) + 1].dataset.focus || null };
+  });
+  same([next.at, next.focus], ["A", next.want], "Tab from the date field lands on the next control");
+
+  // The selected day's ring leaves its text uncovered.
+  for (const hash of ["#7-26-2025", "#1-1-1995", "#8-22-1995"]) {  // a plain day, a portal, the column
+    await open(hash);
+    const ring = await tab.evaluate(() => {
+      const td = document.querySelector('#moon td[aria-current="date"]');
+      const style = getComputedStyle(td);
+      const spreads = [...style.boxShadow.matchAll(/inset\s+[-\d.]+px\s+[-\d.]+px\s+[-\d.]+px\s+([-\d.]+)px|[-\d.]+px\s+[-\d.]+px\s+[-\d.]+px\s+([-\d.]+)px\s+inset/g)]
+        .map((m) => parseFloat(m[1] || m[2]));
+      const band = Math.max(0, -parseFloat(style.outlineOffset), ...spreads);
+      const cell = td.getBoundingClientRect();
+      const range = document.createRange();
+      range.selectNodeContents(td);
+      const rects = [...range.getClientRects()].filter((r) => r.width > 0 && r.height > 0);
+      const walker = document.createTreeWalker(td, NodeFilter.SHOW_TEXT);
+      const text = [];
+      for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+        if (!n.textContent.trim()) continue;
+        const r = document.createRange();
+        r.selectNodeContents(n);
+        text.push(...[...r.getClientRects()].filter((x) => x.width > 0));
+      }
+      const inside = text.every((r) => r.left >= cell.left + band && r.right <= cell.right - band &&
+        r.top >= cell.top + band && r.bottom <= cell.bottom - band);
+      return { band, inside, rects: rects.length, cell: [cell.left, cell.top, cell.right, cell.bottom],
+        text: text.map((r) => [r.left, r.top, r.right, r.bottom]) };
+    });
+    check(ring.band > 0 && ring.inside, `${hash}: the ring leaves the selected cell's text uncovered`,
+      JSON.stringify(ring));
+  }
+
+  // The wide page: the oracle and the wave beside the report.
+  await open("#7-26-2025");
+  const wide = await tab.evaluate(() => {
+    const box = (id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return { top: r.top, bottom: r.bottom, left: r.left, right: r.right };
+    };
+    return { report: box("report"), oracle: box("oracle"), wave: box("wave") };
+  });
+  check(wide.oracle.left >= wide.report.right && wide.wave.left >= wide.report.right &&
+    wide.oracle.top < wide.report.bottom, "at 1280 px the oracle and the wave are beside the report",
+  JSON.stringify(wide));
+
+  // The phone's first screen: the steps on one row, then the report, the
+  // year and the oracle, all before the moon; the grid shows the day's kin.
+  await tab.setViewport({ width: 360, height: 740 });
+  for (const hash of ["#7-26-2025", "#6-27-1996"]) {
+    await open(hash);
+    const phone = await tab.evaluate(() => {
+      const box = (e) => e.getBoundingClientRect();
+      const steps = [...document.querySelectorAll("#steps a")].map((a) => box(a).top);
+      const cell = document.querySelector("#grid td.selected");
+      const scroll = document.querySelector(".scroll");
+      return {
+        stepRows: new Set(steps).size, widest: document.documentElement.scrollWidth,
+        order: ["report", "year", "oracle", "moon"].map((id) => box(document.getElementById(id)).top),
+        oracleBottom: box(document.getElementById("oracle")).bottom,
+        names: [...document.querySelectorAll("#steps a")].map((a) => a.getAttribute("aria-label") || a.textContent),
+        kinSeen: box(cell).left >= box(scroll).left && box(cell).right <= box(scroll).right,
+      };
+    });
+    same(phone.stepRows, 1, `${hash} at 360 px: the steps on one row`);
+    same(phone.names, ["Luna anterior", "D\u00eda anterior", "Hoy", "D\u00eda siguiente", "Luna siguiente"],
+      `${hash} at 360 px: the steps' names`);
+    check(phone.widest <= 360, `${hash} at 360 px: nothing wider than the screen`, phone.widest);
+    check(phone.order.every((top, i) => i === 0 || top > phone.order[i - 1]),
+      `${hash} at 360 px: the report, the year and the oracle before the moon`, JSON.stringify(phone.order));
+    check(phone.oracleBottom <= 740, `${hash} at 360 px: the oracle on the first screen`, phone.oracleBottom);
+    check(phone.kinSeen, `${hash} at 360 px: the grid shows the day's kin`);
+  }
+  await tab.screenshot({ path: path.join(buildDir, "page_phone_first_screen.png") });
+  await browser.close();
+});

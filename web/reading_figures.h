@@ -1,0 +1,56 @@
+// reading_figures: what the web page shows around the selected day's kin,
+// from the count's figures (figures.h) and calendar (count_calendar.h).
+//
+// Kin are indexes 0..259 (the kin number is kin + 1); dates are packed as
+// yyyymmdd, 0 for none (calendar.h). Every function takes any integer: one
+// outside the range it names gets that function's none, -1, 0 or "". All
+// but kinday_web_days_of_kin read the last report's date, and give their
+// none before the first.
+//
+//   kinday_web_report("7-26-2025", 5, 17, 2024);  // kin 123, Semilla Resonante
+//   kinday_web_oracle_analog();     // 214: Aguila Resonante Azul
+//   kinday_web_wave_name();         // "Onda Encantada del Espejo"
+//   kinday_web_wave_day(0);         // 20250720: the wave's first day
+//   kinday_web_day_of_kin(214);     // 20251025: the analog's day nearest
+#pragma once
+
+extern "C" {
+
+// Return the kin of the selected day's oracle: its guide, its analog, its
+// antipode and its occult (the day's own kin is kinday_web_kin()).
+int kinday_web_oracle_guide();
+int kinday_web_oracle_analog();
+int kinday_web_oracle_antipode();
+int kinday_web_oracle_occult();
+
+// Returns the first kin of the selected day's wave: its place in the wave
+// is its tone + 1.
+int kinday_web_wave_first_kin();
+
+// Returns the name of the selected day's wave, NUL-terminated Latin-1:
+// "Onda Encantada del Espejo", "Onda Encantada de la Noche".
+const char* kinday_web_wave_name();
+
+// Returns the counted day of place 0..12 of the selected day's wave, the
+// day of its kin in this wave (never a 29 February, which shares 1
+// March's), or 0 when it lies outside the years 100..32767.
+int kinday_web_wave_day(int place);
+
+// Returns the castle of the selected day's kin, 0..4, and the colour of
+// castle 0..4 ("azul"), UTF-8.
+int kinday_web_castle();
+const char* kinday_web_castle_colour(int castle);
+
+// Returns the plasma of the selected day, 0..6, or -1 on the day out of
+// time; and the name of plasma 0..6 ("Dali").
+int kinday_web_plasma();
+const char* kinday_web_plasma_name(int plasma);
+
+// Returns the day of kin 0..259 nearest the selected date (on or after it
+// when two are equally near), or 0 outside the years 100..32767.
+int kinday_web_day_of_kin(int kin);
+
+// Returns day `nth` (0, 1, 2...) of kin 0..259 on or after the date month,
+// day, year (today, say), counting that date itself; 0 for none.
+int kinday_web_days_of_kin(int kin, int nth, int month, int day, int year);
+}
