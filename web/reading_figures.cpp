@@ -80,9 +80,12 @@ KINDAY_WEB int kinday_web_castle() {
 }
 
 KINDAY_WEB const char* kinday_web_castle_colour(int castle) {
-  return castle >= 0 && castle < 5
-             ? kinday::castle_colours[static_cast<std::size_t>(castle)]
-             : "";
+  if (castle < 0 || castle >= static_cast<int>(kinday::castle_colours.size())) {
+    return "";
+  }
+  const char* const colour =
+      kinday::castle_colours[static_cast<std::size_t>(castle)];
+  return colour;
 }
 
 KINDAY_WEB int kinday_web_plasma() {
@@ -90,9 +93,12 @@ KINDAY_WEB int kinday_web_plasma() {
 }
 
 KINDAY_WEB const char* kinday_web_plasma_name(int plasma) {
-  return plasma >= 0 && plasma < 7
-             ? kinday::plasma_names[static_cast<std::size_t>(plasma)]
-             : "";
+  if (plasma < 0 || plasma >= static_cast<int>(kinday::plasma_names.size())) {
+    return "";
+  }
+  const char* const name =
+      kinday::plasma_names[static_cast<std::size_t>(plasma)];
+  return name;
 }
 
 KINDAY_WEB int kinday_web_day_of_kin(int kin) {
