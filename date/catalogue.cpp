@@ -34,6 +34,16 @@ bool owned_safely(const struct stat& info) {
          (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// Returns whether `info`, a directory above the catalogues, lets no one
+// else change what lies below it: owned safely, or, as /tmp, owned by root
+// or this user and sticky, so that others may add to it but not rename or
+// remove what is not theirs.
+bool safe_above(const struct stat& info) {
+  return owned_safely(info) ||
+         ((info.st_uid == 0 || info.st_uid == geteuid()) &&
+          (info.st_mode & S_ISVTX) != 0);
+}
+
 // Returns whether everything below directory `path`, `depth` levels down,
 // is a directory or a regular file that is owned safely.
 bool safe_below(const std::string& path, int depth) {
@@ -76,7 +86,7 @@ bool is_trusted_tree(const char* directory) {
   for (std::string above = path;;) {
     struct stat info {};
     if (lstat(above.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        !owned_safely(info)) {
+        !(above == path ? owned_safely(info) : safe_above(info))) {
       return false;
     }
     const std::size_t slash = above.rfind('/');

@@ -19,14 +19,16 @@ namespace kinday {
 // catalogue is installed. Tests point it at the build tree's.
 extern const char* catalogue_directory;
 
-// Returns whether `directory`, each directory above it and everything in
-// it down to its catalogues (<language>/LC_MESSAGES/<file>) are owned by
-// root or by this process's user and writable by no one else, with no
-// symbolic link below it: a tree that no other user can have changed.
-// False for a directory that does not exist.
+// Returns whether `directory` and everything in it down to its catalogues
+// (<language>/LC_MESSAGES/<file>) are owned by root or by this process's
+// user and writable by no one else, with no symbolic link below it, and
+// each directory above it is too, or is sticky (as /tmp: anyone may add to
+// it, but no one may rename or remove what is another's): a tree that no
+// other user can have changed. False for a directory that does not exist.
 //
 //   is_trusted_tree("/opt/kinday/share/locale")  // true: root's, 755
-//   is_trusted_tree("/tmp/share/locale")         // false: /tmp is 1777
+//   is_trusted_tree("/tmp/share/locale")  // false where another user made
+//                                         // /tmp/share
 bool is_trusted_tree(const char* directory);
 
 // Returns the directory whose catalogues gettext is to read: `configured`

@@ -263,6 +263,8 @@ TEST(Catalogue, BesideTheExecutableOnlyWhereNoOneElseWrites) {
       {"chmod g+w share", false},
       {"chmod 666 share/locale/es/LC_MESSAGES/kinday.mo", false},
       {"chmod 777 .", false},
+      {"mkdir -m 1777 sticky && mv bin share sticky/", true},  // as in /tmp
+      {"mkdir -m 777 open && mv bin share open/", false},
       {"ln -s /etc/passwd share/locale/es/LC_MESSAGES/other.mo", false},
       {"rm -r share/locale", false},
   };
@@ -274,8 +276,12 @@ TEST(Catalogue, BesideTheExecutableOnlyWhereNoOneElseWrites) {
                   ("cd '" + tree + "' && " + (*t.change != 0 ? t.change : ":"))
                       .c_str()),
               0);
-    const std::string exe = tree + "/bin/kinday";
-    const std::string beside = tree + "/bin/../share/locale";
+    const std::string moved =
+        std::filesystem::exists(tree + "/sticky") ? "/sticky"
+        : std::filesystem::exists(tree + "/open") ? "/open"
+                                                  : "";
+    const std::string exe = tree + moved + "/bin/kinday";
+    const std::string beside = tree + moved + "/bin/../share/locale";
     char out[4096];
     EXPECT_EQ(catalogue_directory_for(without.path.c_str(), exe.c_str(), out,
                                       sizeof out),
