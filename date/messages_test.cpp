@@ -35,6 +35,22 @@ struct told {
   std::string err;  // what was written to standard error
 };
 
+// Returns how the child process `child` ended, with what it wrote to the
+// pipe whose reading end is `err`, which is closed: exit status -1 when a
+// signal ended it.
+told finished(pid_t child, int err) {
+  std::string said;
+  char chunk[256];
+  ssize_t n = 0;
+  while ((n = read(err, chunk, sizeof chunk)) > 0) {
+    said.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(err);
+  int raw = 0;
+  waitpid(child, &raw, 0);
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, said};
+}
+
 // Runs the program in a child process, with the catalogues of the build
 // tree (or of `catalogues`), no locale variable but the NAME=value settings
 // given, and the failure given; returns its exit status and what it said.
@@ -73,16 +89,7 @@ told run_failing(failure what, const std::vector<std::string>& settings,
     _exit(run(1, argv, what == failure::clock ? nullptr : &today));
   }
   close(err[1]);
-  std::string said;
-  char chunk[256];
-  ssize_t n = 0;
-  while ((n = read(err[0], chunk, sizeof chunk)) > 0) {
-    said.append(chunk, static_cast<std::size_t>(n));
-  }
-  close(err[0]);
-  int raw = 0;
-  waitpid(child, &raw, 0);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, said};
+  return finished(child, err[0]);
 }
 
 TEST(Messages, InTheLanguageOfLcMessages) {
@@ -338,21 +345,12 @@ TEST(Messages, AHostileCatalogueInAWorldWritableDirectoryIsIgnored) {
     _exit(126);
   }
   close(err[1]);
-  std::string said;
-  char chunk[256];
-  ssize_t n = 0;
-  while ((n = read(err[0], chunk, sizeof chunk)) > 0) {
-    said.append(chunk, static_cast<std::size_t>(n));
-  }
-  close(err[0]);
-  int raw = 0;
-  waitpid(child, &raw, 0);
-  ASSERT_TRUE(WIFEXITED(raw)) << "killed by signal " << WTERMSIG(raw);
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
-  EXPECT_EQ(said.find("owned"), std::string::npos) << said;
-  EXPECT_TRUE(said.rfind("kinday: write error: ", 0) == 0 ||
-              said.rfind("kinday: error de escritura: ", 0) == 0)
-      << said;
+  const told said = finished(child, err[0]);
+  EXPECT_EQ(said.status, 1) << "-1: ended by a signal";
+  EXPECT_EQ(said.err.find("owned"), std::string::npos) << said.err;
+  EXPECT_TRUE(said.err.rfind("kinday: write error: ", 0) == 0 ||
+              said.err.rfind("kinday: error de escritura: ", 0) == 0)
+      << said.err;
 }
 
 }  // namespace

@@ -77,6 +77,14 @@ async function launch(chromium, dir) {
   return browser;
 }
 
+// Opens `url` afresh in puppeteer tab `tab`, a new visit rather than a
+// move within the page, and waits until the page has shown its report.
+async function openPage(tab, url) {
+  await tab.goto("about:blank");
+  await tab.goto(url, { waitUntil: "load" });
+  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+}
+
 // Runs the async `test`, then finish(); a test that throws fails.
 function run(test) {
   test().then(finish, (e) => {
@@ -85,4 +93,4 @@ function run(test) {
   });
 }
 
-module.exports = { chromiumFlags, launch, run, check, same, finish };
+module.exports = { chromiumFlags, launch, openPage, run, check, same, finish };

@@ -11,7 +11,7 @@ const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { launch, run, check, same } = require("./browser_support.js");
+const { launch, openPage, run, check, same } = require("./browser_support.js");
 
 const [page, native, chromium, python] = process.argv.slice(2);
 const pageUrl = pathToFileURL(path.resolve(page)).href;
@@ -70,11 +70,7 @@ run(async () => {
   tab.on("pageerror", (e) => check(false, "no script error", e.message));
 
   // Opens the page afresh at `hash` and waits for its report.
-  async function open(hash) {
-    await tab.goto("about:blank");
-    await tab.goto(pageUrl + hash, { waitUntil: "load" });
-    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
-  }
+  const open = (hash) => openPage(tab, pageUrl + hash);
   // Sets the address's hash and waits until the page has shown it.
   async function go(hash) {
     await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });

@@ -11,7 +11,7 @@
 const { execFileSync } = require("child_process");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { launch, run, check, same } = require("./browser_support.js");
+const { launch, openPage, run, check, same } = require("./browser_support.js");
 
 const [page, native, figures, chromium] = process.argv.slice(2);
 const pageUrl = pathToFileURL(path.resolve(page)).href;
@@ -42,11 +42,8 @@ run(async () => {
   const tab = await browser.newPage();
   await tab.setViewport({ width: 1280, height: 900 });
   tab.on("pageerror", (e) => check(false, "no script error", e.message));
-  async function open(hash) {
-    await tab.goto("about:blank");
-    await tab.goto(pageUrl + hash, { waitUntil: "load" });
-    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
-  }
+  // Opens the page afresh at `hash` and waits for its report.
+  const open = (hash) => openPage(tab, pageUrl + hash);
   // Reads what the page shows around the day.
   const shown = () => tab.evaluate(() => {
     const box = (e) => { const r = e.getBoundingClientRect(); return { top: r.top, bottom: r.bottom, left: r.left, right: r.right }; };
