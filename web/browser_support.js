@@ -85,6 +85,22 @@ async function openPage(tab, url) {
   await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
 }
 
+// Returns the fills of report/palette.h, the one place they are written:
+// { colours: [red, white, blue, yellow], portal, central }, each
+// "#rrggbb".
+function palette() {
+  const text = fs.readFileSync(path.join(__dirname, "..", "report", "palette.h"), "utf8");
+  const colours = text.match(/colour_fills\{([^}]*)\}/)[1].match(/#[0-9a-f]{6}/g);
+  const named = (name) => text.match(new RegExp(`${name} = "(#[0-9a-f]{6})"`))[1];
+  return { colours, portal: named("PORTAL_FILL"), central: named("CENTRAL_COLUMN_FILL") };
+}
+
+// Returns "#rrggbb" as CSS computes it: "rgb(r, g, b)".
+function cssColour(hex) {
+  const [r, g, b] = [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+  return `rgb(${r}, ${g}, ${b})`;
+}
+
 // Runs the async `test`, then finish(); a test that throws fails.
 function run(test) {
   test().then(finish, (e) => {
@@ -93,4 +109,4 @@ function run(test) {
   });
 }
 
-module.exports = { chromiumFlags, launch, openPage, run, check, same, finish };
+module.exports = { chromiumFlags, launch, openPage, palette, cssColour, run, check, same, finish };

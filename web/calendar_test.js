@@ -11,7 +11,7 @@ const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { launch, openPage, run, check, same } = require("./browser_support.js");
+const { launch, openPage, palette, cssColour, run, check, same } = require("./browser_support.js");
 
 const [page, native, chromium, python] = process.argv.slice(2);
 const pageUrl = pathToFileURL(path.resolve(page)).href;
@@ -63,6 +63,8 @@ const REPORT_MOONS = ["Magnetico", "Lunar", "Electrico", "Auto-Existente", "Arm\
 const PAGE_MOONS = ["Magn\u00e9tica", "Lunar", "El\u00e9ctrica", "Autoexistente", "Arm\u00f3nica", "R\u00edtmica",
   "Resonante", "Gal\u00e1ctica", "Solar", "Planetaria", "Espectral", "Cristal", "C\u00f3smica"];
 
+const fills = palette();
+
 run(async () => {
   const browser = await launch(chromium, buildDir);
   const tab = await browser.newPage();
@@ -102,6 +104,8 @@ run(async () => {
       portal: td.classList.contains("portal"), central: td.classList.contains("central"),
       current: td.getAttribute("aria-current"), href: td.querySelector("a").getAttribute("href"),
       text: td.textContent, swatch: getComputedStyle(td.querySelector(".swatch")).backgroundColor,
+      kinText: td.querySelector(".kin").textContent, fill: getComputedStyle(td).backgroundColor,
+      alsoText: td.querySelector(".also") && td.querySelector(".also").textContent,
     })));
     const thirteenth = moonName.startsWith("Luna 13");
     same(cells.length, thirteenth ? 29 : 28, `${hash}: cells in the moon`);
@@ -117,7 +121,10 @@ run(async () => {
       same(c.central, r.mark === "C", `${what}: in the central column`);
       same(c.href, "#" + argumentOf(c.date), `${what}: its link`);
       same(c.swatch, legend[colourWords.indexOf(r.colour)], `${what}: its colour, ${r.colour}`);
-      check(c.text.includes(`Kin ${r.kin}`), `${what}: shows its kin`, c.text);
+      same(c.kinText, `Kin ${r.kin}${r.mark ? " " + r.mark : ""}`, `${what}: shows its kin and mark`);
+      if (c.portal || c.central) {
+        same(c.fill, cssColour(c.portal ? fills.portal : fills.central), `${what}: the fill of its mark`);
+      }
       const day = i < 28 ? String(i + 1) : "D\u00eda fuera del tiempo";
       check(c.text.startsWith(day), `${what}: shows its day of the moon`, c.text);
       if (i < 28) {
@@ -129,6 +136,7 @@ run(async () => {
       same(c.current, c.date === selected ? "date" : null, `${what}: selected or not`);
       const leap = c.date.endsWith("-03-01") && new Date(Number(c.date.slice(0, 4)), 1, 29).getDate() === 29;
       same(c.also, leap ? c.date.slice(0, 4) + "-02-29" : null, `${what}: a 29 February too`);
+      if (leap) check(c.alsoText.startsWith("y 29 "), `${what}: "y 29 febrero"`, c.alsoText);
     });
     const caption = await tab.$eval("#moon caption", (e) => e.textContent);
     check(caption.startsWith(moonName + " "), `${hash}: the caption`, caption);
@@ -227,7 +235,8 @@ run(async () => {
   // empty for a date the field cannot hold; and, under the reader's keys,
   // changing the address only for a whole date.
   for (const [hash, value] of [["#7-26-1995", "1995-07-26"], ["#1-5-2024", "2024-01-05"],
-    ["#12-31-1999", "1999-12-31"], ["#2-30-1995", ""], ["#12-31-32767", ""]]) {
+    ["#12-31-1999", "1999-12-31"], ["#1-5-999", "0999-01-05"], ["#7-26-100", "0100-07-26"],
+    ["#2-30-1995", ""], ["#2-29-2023", ""], ["#12-31-32767", ""]]) {
     await open(hash);
     same(await tab.$eval("#date", (e) => e.value), value, `${hash}: the date field`);
   }
@@ -255,6 +264,56 @@ run(async () => {
       `typing ${keys}: the field keeps what was typed`);
   }
 
+  // A year typed in two goes, with a pause between, reaches the address
+  // only once it has four digits; Enter takes the field's date at once;
+  // leaving a half-typed field puts the shown date back.
+  await open("#2-30-1995");
+  await tab.evaluate(() => {
+    window.hashes = [];
+    window.addEventListener("hashchange", () => window.hashes.push(location.hash));
+  });
+  await tab.focus("#date");
+  await tab.keyboard.type("022920", { delay: 30 });
+  await new Promise((r) => setTimeout(r, 1500));
+  same(await tab.evaluate(() => window.hashes), [], "a pause in a partial year leaves the address alone");
+  await tab.keyboard.type("24", { delay: 30 });
+  await tab.waitForFunction(() => location.hash === "#2-29-2024", { timeout: 5000 }).catch(() => {});
+  same(await tab.evaluate(() => window.hashes), ["#2-29-2024"], "and the whole year reaches it");
+  await open("#7-26-1995");
+  await tab.focus("#date");
+  await tab.keyboard.type("08011995", { delay: 30 });
+  await tab.keyboard.press("Enter");
+  same(await tab.evaluate(() => location.hash), "#8-1-1995", "Enter takes the field's date at once");
+  await open("#7-26-1995");
+  await tab.$eval("#date", (e) => { e.value = ""; });
+  await tab.focus("#date");
+  await tab.keyboard.type("03", { delay: 30 });
+  await tab.$eval("#date", (e) => e.blur());
+  same([await tab.$eval("#date", (e) => e.value), await tab.evaluate(() => location.hash)],
+    ["1995-07-26", "#7-26-1995"], "leaving a half-typed field puts the shown date back");
+
+  // The arrows with a modifier are the browser's, and at the edge of the
+  // years a step that is none leads nowhere.
+  await open("#7-26-1995");
+  for (const modifier of ["Alt", "Control", "Shift", "Meta"]) {
+    await tab.keyboard.down(modifier);
+    await tab.keyboard.press("ArrowLeft");
+    await tab.keyboard.up(modifier);
+  }
+  await new Promise((r) => setTimeout(r, 200));
+  same(await tab.evaluate(() => location.hash), "#7-26-1995", "an arrow with a modifier steps no day");
+  await open("#1-1-100");
+  same(await tab.evaluate(() => [...document.querySelectorAll("#prev-day, #prev-moon")]
+    .map((a) => [a.getAttribute("href"), a.getAttribute("aria-disabled")])),
+  [[null, "true"], [null, "true"]], "#1-1-100: no day or moon before, and no link to one");
+  await tab.keyboard.press("ArrowLeft");
+  await new Promise((r) => setTimeout(r, 200));
+  same(await tab.evaluate(() => location.hash), "#1-1-100", "#1-1-100: ArrowLeft goes nowhere");
+  await open("#7-26-1995");
+  await go("#1-1-100");
+  same(await tab.evaluate(() => document.getElementById("prev-day").getAttribute("href")), null,
+    "a step that becomes none drops the link it had");
+
   // The grid: each kin in the row of its seal, with its colour and mark,
   // against 260 days of the native kinday; the selected kin outlined.
   await open("#7-26-1995");
@@ -265,7 +324,7 @@ run(async () => {
       swatch: getComputedStyle(row.querySelector(".swatch")).backgroundColor,
       nameShown: getComputedStyle(row.querySelector(".name")).display !== "none",
       cells: [...row.querySelectorAll("td")].map((td) => ({
-        kin: Number(td.textContent), portal: td.classList.contains("portal"),
+        kin: Number(td.textContent), title: td.title, portal: td.classList.contains("portal"),
         central: td.classList.contains("central"), selected: td.classList.contains("selected"),
       })),
     }));
@@ -282,6 +341,7 @@ run(async () => {
     check(row && row.swatch === legend[colourWords.indexOf(r.colour)], `grid: the row of ${r.seal} is ${r.colour}`);
     check(cell && cell.portal === (r.mark === "*") && cell.central === (r.mark === "C"),
       `grid: the mark of kin ${r.kin}`, JSON.stringify(cell));
+    same(cell && cell.title, `kin ${r.kin}, tono ${REPORT_MOONS.indexOf(r.tone) + 1}`, `grid: the title of kin ${r.kin}`);
   }
   same(seen.size, 260, "grid: 260 days reach every kin");
   same(grid.flatMap((g) => g.cells).filter((c) => c.selected).map((c) => c.kin),
@@ -315,6 +375,18 @@ run(async () => {
   const lines = ics.text.split("\r\n");
   check(!/[^\r]\n/.test(ics.text) && ics.text.endsWith("\r\n"), "the calendar file's lines end in CR LF");
   check(lines.every((l) => Buffer.byteLength(l, "utf8") <= 75), "the calendar file's lines fold at 75 octets");
+  // As RFC 5545 writes it, not only as a tolerant reader takes it: each
+  // comma and semicolon of a TEXT value escaped (3.3.11), each DTSTAMP in
+  // UTC (3.8.7.2), and the calendar named for its two years.
+  const unfolded = ics.text.replace(/\r\n /g, "").split("\r\n");
+  const texts = unfolded.filter((l) => /^(SUMMARY|DESCRIPTION):/.test(l)).map((l) => l.replace(/^[A-Z]+:/, ""));
+  const bare = texts.filter((t) => /(^|[^\\])[,;]/.test(t.replace(/\\\\/g, "")));
+  check(texts.length === 2 * 366 && bare.length === 0, "each comma and semicolon of a TEXT value escaped",
+    bare.slice(0, 2).join("\n  "));
+  const stamps = unfolded.filter((l) => l.startsWith("DTSTAMP"));
+  check(stamps.length === 366 && stamps.every((l) => /^DTSTAMP:\d{8}T\d{6}Z$/.test(l)), "each DTSTAMP in UTC",
+    stamps.find((l) => !/^DTSTAMP:\d{8}T\d{6}Z$/.test(l)));
+  same(unfolded.filter((l) => l.startsWith("X-WR-CALNAME")), ["X-WR-CALNAME:kinday 2023-2024"], "the calendar's name");
   const parsed = JSON.parse(execFileSync(python, ["-c", `
 import json, sys
 from icalendar import Calendar
@@ -347,6 +419,9 @@ print(json.dumps([{"uid": str(e["UID"]), "start": e.decoded("DTSTART").isoformat
   await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
   const tooLong = await report();
   check(/demasiado larga/.test(tooLong) && !tooLong.includes("julio"), "a too long address: a message, no report", tooLong);
+  same(await tab.evaluate(() => ["moon", "oracle", "year", "found"].map((id) => document.getElementById(id).textContent)
+    .concat([document.querySelectorAll("#wave li").length, document.getElementById("calendar-file").hidden])),
+  ["", "", "", "", 0, true], "a too long address leaves no moon, oracle, year, wave or calendar file");
   const clockTab = await browser.newPage();
   await clockTab.evaluateOnNewDocument(() => {
     const RealDate = Date;
@@ -363,6 +438,8 @@ print(json.dumps([{"uid": str(e["UID"]), "start": e.decoded("DTSTART").isoformat
     await clockTab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
     const text = await clockTab.$eval("#report", (e) => e.textContent);
     check(text.startsWith(shows), `a clock in the year 40000, ${hash || "no date"}`, text);
+    const moonRows = await clockTab.$$eval("#moon tr", (rows) => rows.length);
+    check((moonRows === 0) === shows.startsWith("No se"), `a clock in the year 40000, ${hash || "no date"}: a moon only with a report`, moonRows);
   }
   await clockTab.close();
 

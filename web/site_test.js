@@ -12,7 +12,8 @@ const fs = require("fs");
 const http = require("http");
 const path = require("path");
 const url = require("url");
-const { launch, run, check } = require("./browser_support.js");
+const zlib = require("zlib");
+const { launch, palette, run, check, same } = require("./browser_support.js");
 
 
 const [buildDir, chromium] = process.argv.slice(2);
@@ -22,6 +23,25 @@ const onePage = url.pathToFileURL(path.resolve(buildDir, "kinday.html")).href;
 // manifest and icons.
 const FIRST_VISIT_BYTES = 160 * 1000;
 
+
+// Returns a PNG's size and its pixel(x, y) as "#rrggbb": 8-bit RGBA, as
+// make_site.js writes it (unfiltered rows).
+function readPng(bytes) {
+  const width = bytes.readUInt32BE(16);
+  const height = bytes.readUInt32BE(20);
+  const chunks = [];
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    if (bytes.toString("ascii", at + 4, at + 8) === "IDAT") chunks.push(bytes.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const rows = zlib.inflateSync(Buffer.concat(chunks));
+  const pixel = (x, y) => {
+    const at = y * (width * 4 + 1) + 1 + x * 4;
+    return "#" + [0, 1, 2].map((i) => rows[at + i].toString(16).padStart(2, "0")).join("");
+  };
+  return { width, height, pixel };
+}
 
 // Serves the site's files, as any static host does.
 const types = {
@@ -171,28 +191,77 @@ run(async () => {
     fs.writeFileSync(path.join(path.resolve(buildDir), "lighthouse.json"), result.report);
   }
 
-  // Installable, and, after the first visit, open with no network.
+  // Installable, controlled from its first visit, and, after it, open
+  // with no network, with a query in its address too.
   {
     const tab = await newTab(360);
     await shown(tab, origin + "/#7-25-1995");
     await tab.evaluate(() => navigator.serviceWorker.ready);
-    await tab.reload({ waitUntil: "load" });
-    await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const controlled = await tab.waitForFunction(() => navigator.serviceWorker.controller !== null,
+      { timeout: 10000 }).then(() => true, () => false);
+    check(controlled, "the first visit is controlled by the worker, with no reload");
     const client = await tab.createCDPSession();
     const { installabilityErrors } = await client.send("Page.getInstallabilityErrors");
     check(installabilityErrors.length === 0, "the site is installable",
       JSON.stringify(installabilityErrors));
-    const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, "manifest.webmanifest"), "utf8"));
-    check(manifest.lang === "es" && manifest.display === "standalone" && manifest.theme_color &&
-      ["192x192", "512x512"].every((s) => manifest.icons.some((i) => i.sizes === s)), "the manifest");
     server.close();
     sockets.forEach((s) => s.destroy());
     await tab.setOfflineMode(true);
-    await tab.reload({ waitUntil: "load" });
-    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
-    const text = await tab.$eval("#report", (e) => e.textContent);
-    check(text.startsWith("25 julio 1995\n"), "offline, the site opens from what its worker kept", text.slice(0, 40));
+    for (const address of [origin + "/#7-25-1995", origin + "/?from=home#7-25-1995"]) {
+      await shown(tab, address);
+      const text = await tab.$eval("#report", (e) => e.textContent);
+      check(text.startsWith("25 julio 1995\n"), `offline, ${address} opens from what its worker kept`,
+        text.slice(0, 40));
+    }
     await tab.close();
+  }
+
+  // The manifest, its icons and the policies, as the files say them.
+  {
+    const fills = palette();
+    const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, "manifest.webmanifest"), "utf8"));
+    same([manifest.lang, manifest.display, manifest.start_url, manifest.scope, manifest.theme_color],
+      ["es", "standalone", "./", "./", fills.portal], "the manifest: language, display, a start under any path, theme");
+    const index = fs.readFileSync(path.join(siteDir, "index.html"), "utf8");
+    same(index.match(/<meta name="theme-color" content="([^"]*)">/)[1], fills.portal, "the page's theme colour");
+    check(manifest.icons.some((i) => i.purpose === "maskable"), "a maskable icon");
+    const engine = await require(path.join(path.resolve(buildDir), "kinday_engine.js"))();
+    for (const icon of manifest.icons) {
+      const { width, height, pixel } = readPng(fs.readFileSync(path.join(siteDir, icon.src)));
+      same(`${width}x${height}`, icon.sizes, `${icon.src}: drawn at the size the manifest declares`);
+      // Each kin's cell at its centre: dark for a portal, the central
+      // column's fill, else its seal's colour.
+      const margin = Math.round(width * 0.12);
+      const wrong = [];
+      for (let k = 0; k < 260; k++) {
+        const x = Math.floor(margin + (Math.floor(k / 20) + 0.5) * (width - 2 * margin) / 13);
+        const y = Math.floor(margin + (k % 20 + 0.5) * (height - 2 * margin) / 20);
+        const want = engine._kinday_web_kin_is_portal(k) ? "#111111" :
+          engine._kinday_web_kin_in_central_column(k) ? fills.central : fills.colours[(k % 20) % 4];
+        if (pixel(x, y) !== want) wrong.push(`kin ${k + 1}: ${pixel(x, y)}, not ${want}`);
+      }
+      check(wrong.length === 0, `${icon.src}: each kin in the palette's fill`, wrong.slice(0, 3).join(", "));
+    }
+    const policies = {
+      "the one-file page": [fs.readFileSync(path.resolve(buildDir, "kinday.html"), "utf8"), false],
+      "the site": [index, true],
+    };
+    for (const [what, [html, site]] of Object.entries(policies)) {
+      const policy = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)[1];
+      const directives = Object.fromEntries(policy.split("; ").map((d) => [d.split(" ")[0], d.split(" ").slice(1)]));
+      const hashes = (list) => list.every((v) => /^'sha256-[A-Za-z0-9+/]+=*'$/.test(v));
+      const scripts = directives["script-src"] || [];
+      check(hashes(scripts.filter((v) => v !== "'wasm-unsafe-eval'")) && scripts.includes("'wasm-unsafe-eval'") &&
+        hashes(directives["style-src"] || []), `${what}: scripts and styles by hash alone`, policy);
+      same(Object.keys(directives).sort(), ["base-uri", "default-src", "form-action", "img-src", "script-src",
+        "style-src", ...(site ? ["connect-src", "manifest-src", "worker-src"] : [])].sort(), `${what}: its directives`);
+      same([directives["default-src"], directives["base-uri"], directives["form-action"], directives["img-src"]],
+        [["'none'"], ["'none'"], ["'none'"], [site ? "'self'" : "'none'"]], `${what}: nothing else`);
+      if (site) {
+        same([directives["manifest-src"], directives["worker-src"], directives["connect-src"]],
+          [["'self'"], ["'self'"], ["'self'"]], `${what}: its manifest, worker and files from its own origin`);
+      }
+    }
   }
 
   await browser.close();
