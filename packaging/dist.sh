@@ -295,6 +295,44 @@ elf_needs() {
   if [[ $(readelf -S "$1") == *.gnu.hash* ]]; then echo 'rtld(GNU_HASH)'; fi
 }
 
+# The files that every package installs; the RPM adds its licence.
+packaged_files=(usr/bin/kinday usr/share/doc/kinday/changelog.gz usr/share/doc/kinday/copyright
+  usr/share/locale/es/LC_MESSAGES/kinday.mo usr/share/man/es/man1/kinday.1.gz
+  usr/share/man/man1/kinday.1.gz)
+
+# Fails unless the package's files, listed one a line on standard input,
+# are the words after $1, its name.
+expect_listed() {
+  local package=$1 got
+  shift
+  got=$(sed 's|^\./||; s|^/||' | sort)
+  if [[ $got != "$(printf '%s\n' "$@" | sort)" ]]; then
+    echo "dist.sh: $package holds:" $got >&2
+    failed=1
+  fi
+}
+
+# Fails unless both gzipped manual pages under root $1 name version V.
+expect_versioned_manuals() {
+  local page
+  for page in "$1/usr/share/man/man1/kinday.1.gz" "$1/usr/share/man/es/man1/kinday.1.gz"; do
+    zcat "$page" | grep "^\.TH .*\"kinday $version\"" >/dev/null ||
+      { echo "dist.sh: $page names no version $version" >&2; failed=1; }
+  done
+}
+
+# The RPM architecture of an ELF executable's machine, as readelf names it.
+rpm_arch_of() {
+  case $(readelf -h "$1" | sed -n 's/^ *Machine: *//p') in
+    "Advanced Micro Devices X86-64") echo x86_64 ;;
+    AArch64) echo aarch64 ;;
+    ARM) echo armv7hl ;;
+    "Intel 80386") echo i686 ;;
+    "IBM S/390") echo s390x ;;
+    *) echo unknown ;;
+  esac
+}
+
 # Checks the .deb $1 of dist/ for Debian architecture $2, whose kinday
 # runs under the command in the words after $2.
 check_deb() {
@@ -312,6 +350,13 @@ check_deb() {
     echo "dist.sh: $deb depends on \"$libc\"; its kinday needs GLIBC_$(glibc_needed "$root/usr/bin/kinday")" >&2
     failed=1
   fi
+  dpkg-deb --fsys-tarfile "dist/$deb" | tar -t | grep -v '/$' |
+    expect_listed "$deb" "${packaged_files[@]}"
+  if dpkg-deb -f "dist/$deb" Depends | grep -e '-cross' >/dev/null; then
+    echo "dist.sh: $deb depends on a cross package: $(dpkg-deb -f "dist/$deb" Depends)" >&2
+    failed=1
+  fi
+  expect_versioned_manuals "$root"
   compare_runs lf "$@" "$top/$root/usr/bin/kinday"
   if ! said=$(lintian --fail-on error,warning "dist/$deb" 2>&1); then
     echo "dist.sh: lintian fails on $deb:" >&2
@@ -347,6 +392,24 @@ check_rpm() {
   expect_same "$root/usr/share/locale/es/LC_MESSAGES/kinday.mo" build/test/locale/es/LC_MESSAGES/kinday.mo
   expect_same "$root/usr/share/licenses/kinday/LICENSE" LICENSE
   expect_same "$root/usr/share/doc/kinday/changelog.gz" build/package/changelog.gz
+  rpm -qp --qf '[%{FILENAMES}\n]' "dist/$rpm" | while read -r f; do [[ -d $root$f ]] || echo "$f"; done |
+    expect_listed "$rpm" "${packaged_files[@]}" usr/share/licenses/kinday/LICENSE
+  got=$(rpm -qp --qf '%{ARCH}' "dist/$rpm")
+  if [[ $got != "$(rpm_arch_of "$root/usr/bin/kinday")" || $rpm != *".$got.rpm" ]]; then
+    echo "dist.sh: $rpm is for $got; its kinday is for $(rpm_arch_of "$root/usr/bin/kinday")" >&2
+    failed=1
+  fi
+  got=$(rpm -qp --qf '[%{FILENAMES} %{FILELANGS}\n]' "dist/$rpm" | grep ' es$' | sort)
+  if [[ $got != "$(printf '%s es\n' /usr/share/locale/es/LC_MESSAGES/kinday.mo /usr/share/man/es/man1/kinday.1.gz | sort)" ]]; then
+    echo "dist.sh: $rpm marks as Spanish:" $got >&2
+    failed=1
+  fi
+  got=$(rpm -qp --changelog "dist/$rpm")
+  if [[ ! ${got%%$'\n'*} =~ ^\*\ (Mon|Tue|Wed|Thu|Fri|Sat|Sun)\ (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\ [0-9]{2}\ [0-9]{4}\  ]]; then
+    echo "dist.sh: $rpm's changelog does not begin with an RPM date" >&2
+    failed=1
+  fi
+  expect_versioned_manuals "$root"
   compare_runs lf "$@" "$root/usr/bin/kinday"
   "${in_root[@]}" --force-debian -e kinday
   got=$(find "$root" -path "$root/var/lib/rpm" -prune -o -type f -print)
@@ -393,7 +456,8 @@ for build in "${linux_builds[@]}"; do
   expect_same "$check/$dir/README.md" README.md
   expect_same "$check/$dir/README.es.md" README.es.md
   exe=$top/$check/$dir/bin/kinday
-  [[ $(file "$exe") =~ (statically|static-pie)\ linked.*stripped ]] || {
+  info=$(file -b "$exe")
+  [[ $info =~ (statically|static-pie)\ linked && $info == *", stripped"* ]] || {
     echo "dist.sh: $dir/bin/kinday is not static and stripped" >&2
     failed=1
   }
