@@ -24,8 +24,8 @@ std::string succeeds(const std::vector<std::string>& args,
 }
 
 #ifdef _WIN32
-// cmd.exe, which runs the commands of the tests, takes lines of 8191
-// characters at most.
+// A Windows command line holds 32767 characters at most; the runs keep
+// well inside it.
 constexpr std::size_t LONG_ARGUMENT = 7000;
 #else
 constexpr std::size_t LONG_ARGUMENT = 100000;
@@ -34,8 +34,9 @@ constexpr std::size_t LONG_ARGUMENT = 100000;
 // Returns whether the shell that runs the tests passes byte on unchanged.
 bool passes_the_shell(char byte) {
 #ifdef _WIN32
-  // Inside double quotes cmd.exe still acts on these, and ends the line at
-  // a line break.
+  // The bytes that a Windows command line, parsed into arguments, does not
+  // pass on plainly: the quote, which the parser takes, and those that a
+  // console's tools act on.
   return std::strchr("\"%^&|<>!\r\n", byte) == nullptr;
 #else
   (void)byte;

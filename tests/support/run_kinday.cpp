@@ -12,6 +12,7 @@
 
 #ifdef _WIN32
 #include <process.h>
+#include <windows.h>
 #define getpid _getpid
 #else
 #include <sys/wait.h>
@@ -24,7 +25,7 @@ namespace {
 // Appends a space and text, quoted for the shell, to command.
 void add_word(std::string& command, const std::string& text) {
 #ifdef _WIN32
-  // cmd.exe and the program's argument parser.
+  // The program's argument parser.
   command += " \"";
   for (const char c : text) {
     if (c == '"') {
@@ -85,6 +86,57 @@ std::vector<std::string> kinday_command() {
 #endif
 }
 
+#ifdef _WIN32
+// Returns a handle, inherited by the processes this one starts, to a new
+// file at `path` for writing.
+HANDLE inherited_file(const std::string& path) {
+  SECURITY_ATTRIBUTES inherit{static_cast<DWORD>(sizeof(SECURITY_ATTRIBUTES)),
+                              nullptr, TRUE};
+  return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Starts kinday.exe with the arguments, its standard output and error on
+// the files named, and returns its exit status, or -1 when it could not
+// start. No cmd.exe in between: a busy wineserver once made Wine's cmd.exe
+// take the quoted program and argument for one command name.
+int run_directly(const std::vector<std::string>& args,
+                 const std::string& out_path, const std::string& err_path) {
+  std::string command;
+  for (const std::string& word : kinday_command()) {
+    add_word(command, word);
+  }
+  for (const std::string& a : args) {
+    add_word(command, a);
+  }
+  command.erase(0, 1);  // the space before the first word
+  const HANDLE out = inherited_file(out_path);
+  const HANDLE err = inherited_file(err_path);
+  STARTUPINFOA startup{};
+  startup.cb = static_cast<DWORD>(sizeof startup);
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  PROCESS_INFORMATION process{};
+  int status = -1;
+  if (out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE &&
+      CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0,
+                     nullptr, nullptr, &startup, &process)) {
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    if (GetExitCodeProcess(process.hProcess, &code)) {
+      status = static_cast<int>(code);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(out);
+  CloseHandle(err);
+  return status;
+}
+#endif
+
 run_result run_kinday(const std::vector<std::string>& args,
                       const run_options& options) {
   static int serial = 0;
@@ -93,9 +145,14 @@ run_result run_kinday(const std::vector<std::string>& args,
        << "_" << getpid();
   const std::string out_path = stem.str() + ".out";
   const std::string err_path = stem.str() + ".err";
+  run_result result;
 
+#ifdef _WIN32
+  (void)options;  // the redirections, settings and directory are POSIX's
+  result.status = run_directly(args, out_path, err_path);
+  result.out = read_bytes(out_path);
+#else
   std::string command;
-#ifndef _WIN32
   if (!options.directory.empty()) {
     command += " cd";
     add_word(command, options.directory);
@@ -107,7 +164,6 @@ run_result run_kinday(const std::vector<std::string>& args,
       add_word(command, setting);
     }
   }
-#endif
   for (const std::string& word : kinday_command()) {
     add_word(command, word);
   }
@@ -124,27 +180,12 @@ run_result run_kinday(const std::vector<std::string>& args,
   }
   command += " 2>";
   add_word(command, err_path);
-#ifdef _WIN32
-  command = "\"" + command + "\"";  // cmd.exe strips one pair of quotes
-#endif
-
-  run_result result;
-  int raw = std::system(command.c_str());
-#ifdef _WIN32
-  // Under Wine, with many tests at once, starting cmd.exe now and then
-  // fails at once: system() returns -1 and no process ran, which says
-  // nothing of kinday. Such a start is tried again, a few times.
-  for (int again = 0; raw == -1 && again < 3; ++again) {
-    std::fprintf(stderr, "cmd.exe did not start (errno %d); again\n", errno);
-    raw = std::system(command.c_str());
-  }
-  result.status = raw;
-#else
+  const int raw = std::system(command.c_str());
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-#endif
   if (redirect.empty()) {
     result.out = read_bytes(out_path);
   }
+#endif
   result.err = read_bytes(err_path);
   std::remove(out_path.c_str());
   std::remove(err_path.c_str());
