@@ -194,26 +194,34 @@ run(async () => {
   // Installable, controlled from its first visit, and, after it, open
   // with no network, with a query in its address too.
   {
-    const tab = await newTab(360);
+    // In a context of its own, where the site has never been.
+    const context = await browser.createBrowserContext();
+    const tab = await context.newPage();
+    await tab.setViewport({ width: 360, height: 900 });
     await shown(tab, origin + "/#7-25-1995");
     await tab.evaluate(() => navigator.serviceWorker.ready);
     const controlled = await tab.waitForFunction(() => navigator.serviceWorker.controller !== null,
       { timeout: 10000 }).then(() => true, () => false);
     check(controlled, "the first visit is controlled by the worker, with no reload");
-    const client = await tab.createCDPSession();
+    // Installable (which a private context never is).
+    const own = await newTab(360);
+    await shown(own, origin + "/#7-25-1995");
+    await own.evaluate(() => navigator.serviceWorker.ready);
+    const client = await own.createCDPSession();
     const { installabilityErrors } = await client.send("Page.getInstallabilityErrors");
     check(installabilityErrors.length === 0, "the site is installable",
       JSON.stringify(installabilityErrors));
+    await own.close();
     server.close();
     sockets.forEach((s) => s.destroy());
     await tab.setOfflineMode(true);
     for (const address of [origin + "/#7-25-1995", origin + "/?from=home#7-25-1995"]) {
-      await shown(tab, address);
+      await shown(tab, address).catch((e) => check(false, `offline, ${address} opens`, e.message));
       const text = await tab.$eval("#report", (e) => e.textContent);
       check(text.startsWith("25 julio 1995\n"), `offline, ${address} opens from what its worker kept`,
         text.slice(0, 40));
     }
-    await tab.close();
+    await context.close();
   }
 
   // The manifest, its icons and the policies, as the files say them.

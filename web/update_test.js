@@ -80,8 +80,13 @@ run(async () => {
   // Visits the site as the reader of `tab` does, and returns what they
   // see and what the worker keeps: each cache's files, by release.
   async function visit(tab, b) {
-    await tab.goto("about:blank");  // a new visit, not a move within the page
-    await tab.goto(origin + "/#7-26-1995", { waitUntil: "load" });
+    // A new visit from the page itself, which stays the worker's client
+    // while the next is asked for, as a reader's own reload or link is.
+    if (tab.url().startsWith(origin)) {
+      await tab.reload({ waitUntil: "load" });
+    } else {
+      await tab.goto(origin + "/#7-26-1995", { waitUntil: "load" });
+    }
     await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
     await tab.evaluate(() => navigator.serviceWorker.ready);
     // The browser looks for a new worker at each visit, on its own time:
@@ -95,7 +100,8 @@ run(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
       return registration && !registration.installing && !registration.waiting &&
         registration.active && registration.active.state === "activated";
-    }, { timeout: 20000, polling: 100 });
+    }, { timeout: 20000, polling: 100 }).catch(() =>
+      check(false, "a new worker installs and takes over at once, not waiting for the old one's windows"));
     const seen = await tab.evaluate(async () => {
       const kept = {};
       for (const name of await caches.keys()) {
@@ -120,11 +126,15 @@ run(async () => {
   async function reader(what, headers, b, deploy) {
     const browser = await launch(chromium, buildDir);
     const tab = await browser.newPage();
+    // The app open in a second window all along, as readers leave it,
+    // which keeps the old worker's client.
+    const window2 = await browser.newPage();
     served.headers = headers;
     const shown = [];
     for (const [serve, may] of deploy) {
       serve();
       const v = await visit(tab, b);
+      if (shown.length === 0) await window2.goto(origin + "/#7-26-1995", { waitUntil: "load" });
       shown.push(v.shows);
       check(may.includes(v.shows), `${what}: visit ${shown.length} shows ${may.join(" or ")}`, JSON.stringify(v));
       check(v.caches === 1 && (v.keeps === "A" || v.keeps === "B"),
