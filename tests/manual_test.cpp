@@ -138,9 +138,8 @@ std::vector<row> moon_rows(const std::array<const char*, 12>& months) {
            months[static_cast<std::size_t>(d.month - 1)];
   };
   std::string day_out_of_time;
-  for (civil_date d{7, 26, 1995};
-       !(d.month == 7 && d.day == 26 && d.year == 1996);
-       d = next_counted_day(d)) {
+  civil_date d{7, 26, 1995};
+  for (int n = 0; n < 365; ++n, d = next_counted_day(d)) {
     kin_reading r{};
     compute_reading(r, d.year, d.month, d.day);
     if (r.moon == 13) {
