@@ -438,10 +438,13 @@ function show() {
   cells.forEach(function (td, k) {
     td.classList.toggle("selected", k === kin);
   });
-  // The grid shows the day's kin, on a phone too.
-  var scroll = document.querySelector(".scroll");
-  var cell = cells[kin];
-  scroll.scrollLeft = cell.offsetLeft - (scroll.clientWidth - cell.offsetWidth) / 2;
+  // The grid shows the day's kin, on a phone too: once the page is laid
+  // out, rather than laying it out for this alone.
+  requestAnimationFrame(function () {
+    var scroll = document.querySelector(".scroll");
+    var cell = cells[kin];
+    scroll.scrollLeft = cell.offsetLeft - (scroll.clientWidth - cell.offsetWidth) / 2;
+  });
 
   var moonYear = E._kinday_web_year();
   var yearName = latin1(E._kinday_web_year_name(moonYear));
