@@ -34,6 +34,17 @@ civil_date from_day_of_year(int left, int year) {
 
 }  // namespace
 
+civil_date unpacked_date(int packed) {
+  const int year = packed / 10000;
+  if (packed <= 0 || year < YEAR_MIN || year > YEAR_MAX) {
+    return NO_DATE;
+  }
+  const civil_date d{static_cast<std::int16_t>(packed / 100 % 100),
+                     static_cast<std::int16_t>(packed % 100),
+                     static_cast<std::int16_t>(year)};
+  return is_real_date(d) ? d : NO_DATE;
+}
+
 bool is_leap_year(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }

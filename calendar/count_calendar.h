@@ -36,6 +36,11 @@ constexpr int packed_date(const civil_date& d) {
   return d.year * 10000 + d.month * 100 + d.day;
 }
 
+// Returns the date packed as yyyymmdd, or NO_DATE where it names no real
+// date: unpacked_date(20240229) == {2, 29, 2024}, unpacked_date(20230229)
+// == NO_DATE.
+civil_date unpacked_date(int packed);
+
 // Returns whether `year` has a 29 February: is_leap_year(2000) and
 // is_leap_year(2024) are true, is_leap_year(1900) is false.
 bool is_leap_year(int year);

@@ -40,6 +40,13 @@ TEST(RealCalendar, LeapYearsAndTheirEdges) {
         civil_date{13, 1, 1995}, civil_date{1, 1, 99}}) {
     EXPECT_FALSE(is_real_date(not_real)) << shown(not_real);
   }
+  for (const civil_date d : {civil_date{2, 29, 2024}, civil_date{1, 1, 100},
+                             civil_date{12, 31, 32767}}) {
+    EXPECT_TRUE(same_day(unpacked_date(packed_date(d)), d)) << shown(d);
+  }
+  for (const int bad : {0, -1, 20230229, 991231, 327680101, 19951301}) {
+    EXPECT_TRUE(same_day(unpacked_date(bad), NO_DATE)) << bad;
+  }
   EXPECT_TRUE(same_day(real_day_of({2, 30, 1995}), {3, 2, 1995}));
   EXPECT_TRUE(same_day(real_day_of({4, 31, 1995}), {5, 1, 1995}));
   EXPECT_TRUE(same_day(real_day_of({2, 29, 2024}), {2, 29, 2024}));

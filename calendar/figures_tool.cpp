@@ -17,6 +17,7 @@
 #include "figures.h"
 #include "kin_cycle.h"
 #include "kin_reading.h"
+#include "report.h"
 #include "vocabulary.h"
 
 namespace {
@@ -38,12 +39,10 @@ std::string json_date(const civil_date& d) {
 std::string name_of(int kin) {
   static const auto cycle = kinday::readings_by_kin();
   const kinday::kin_reading& r = cycle[static_cast<std::size_t>(kin)];
-  const std::string latin1 =
-      std::string(kinday::seal_names[static_cast<std::size_t>(r.seal)]) + " " +
-      kinday::tone_names[static_cast<std::size_t>(r.tone)] + " " +
-      kinday::colour_names[static_cast<std::size_t>(r.colour)];
+  std::array<char, kinday::FETCH_SIZE> latin1{};
+  kinday::format_kin_name(r, latin1.data());
   std::array<char, 256> out{};
-  kinday::latin1_to_utf8(latin1.c_str(), out.data(), out.size());
+  kinday::latin1_to_utf8(latin1.data(), out.data(), out.size());
   return out.data();
 }
 

@@ -33,14 +33,20 @@ void append_formatted(const char* format, Args... args) {
 
 }  // namespace
 
+void format_kin_name(const kin_reading& reading, char* dest) {
+  std::snprintf(dest, FETCH_SIZE, "%s %s %s", at(seal_names, reading.seal),
+                at(tone_names, reading.tone), at(colour_names, reading.colour));
+}
+
 int compose_reading() {
   const kin_reading& r = selected_reading;
   compute_reading(selected_reading, selected_date.year, selected_date.month,
                   selected_date.day);
   line_store.cursor = 0;
 
-  append_formatted("%s %s %s", at(seal_names, r.seal), at(tone_names, r.tone),
-                   at(colour_names, r.colour));
+  std::array<char, FETCH_SIZE> name{};
+  format_kin_name(r, name.data());
+  append_line(name.data());
   append_formatted("Yo %s para %s,", at(tone_verbs, r.tone),
                    at(seal_verbs, r.seal));
   append_formatted("%s %s.", at(tone_actions, r.tone),

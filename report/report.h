@@ -56,6 +56,11 @@ int append_line(const char* text);
 // and always ends with a NUL; a line past the end of the store is empty.
 int fetch_line(char* dest, std::int16_t n);
 
+// Writes the name of a reading's kin, the report's line 0 ("Hechicero
+// Electrico Blanco": seal, tone and colour), into `dest` of FETCH_SIZE
+// bytes, Latin-1 with a NUL.
+void format_kin_name(const kin_reading& reading, char* dest);
+
 // Computes selected_reading from selected_date, replaces the store's lines
 // with the report's nine lines and returns 1.
 int compose_reading();

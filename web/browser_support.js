@@ -77,6 +77,15 @@ async function launch(chromium, dir) {
   return browser;
 }
 
+// Returns a new tab of `browser` at 1280 x 900 px, in which a script
+// error is a failed check.
+async function pageTab(browser) {
+  const tab = await browser.newPage();
+  await tab.setViewport({ width: 1280, height: 900 });
+  tab.on("pageerror", (e) => check(false, "no script error", e.message));
+  return tab;
+}
+
 // Opens `url` afresh in puppeteer tab `tab`, a new visit rather than a
 // move within the page, and waits until the page has shown its report.
 async function openPage(tab, url) {
@@ -109,4 +118,4 @@ function run(test) {
   });
 }
 
-module.exports = { chromiumFlags, launch, openPage, palette, cssColour, run, check, same, finish };
+module.exports = { chromiumFlags, launch, pageTab, openPage, palette, cssColour, run, check, same, finish };

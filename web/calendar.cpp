@@ -3,11 +3,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "count_calendar.h"
+#include "figures.h"
 #include "kin_reading.h"
 #include "report.h"
 #include "web_export.h"
+#include "web_report.h"
 
 namespace {
 
@@ -15,12 +18,6 @@ using kinday::civil_date;
 using kinday::DAY_OUT_OF_TIME;
 using kinday::MOON_LENGTH;
 using kinday::NO_DATE;
-
-// Returns whether a report has selected a date yet.
-bool has_selection() {
-  const int month = kinday::selected_date.month;
-  return month >= 1 && month <= 12;
-}
 
 // Returns the thirteen-moon year of the selected date.
 int moon_year() {
@@ -42,13 +39,15 @@ int moon_cells() {
 
 // Returns the day of cell `cell` of the shown moon, NO_DATE for none.
 civil_date cell_date(int cell) {
-  if (!has_selection() || cell < 0 || cell >= moon_cells()) {
+  if (!kinday::web_reported() || cell < 0 || cell >= moon_cells()) {
     return NO_DATE;
   }
   return kinday::counted_day(moon_year(), MOON_LENGTH * shown_moon() + cell);
 }
 
 std::array<char, kinday::REPORT_SIZE> year_name{};
+std::array<char, 96> moon_title{};
+std::array<char, 16> date_form{};
 
 }  // namespace
 
@@ -82,18 +81,62 @@ KINDAY_WEB int kinday_web_moon_cell_kin(int cell) {
 
 KINDAY_WEB int kinday_web_selected_cell() {
   const kinday::kin_reading& r = kinday::selected_reading;
-  if (!has_selection()) {
+  if (!kinday::web_reported()) {
     return -1;
   }
   return r.moon == DAY_OUT_OF_TIME ? MOON_LENGTH : r.day_in_moon;
 }
 
 KINDAY_WEB int kinday_web_moon() {
-  return has_selection() ? kinday::selected_reading.moon : -1;
+  return kinday::web_reported() ? kinday::selected_reading.moon : -1;
+}
+
+KINDAY_WEB const char* kinday_web_moon_title() {
+  if (!kinday::web_reported()) {
+    return "";
+  }
+  const auto moon = static_cast<std::size_t>(shown_moon());
+  std::snprintf(moon_title.data(), moon_title.size(), "Luna %d %s %s %s",
+                shown_moon() + 1, kinday::moon_names[moon],
+                kinday::moon_animal_articles[moon], kinday::moon_animals[moon]);
+  return moon_title.data();
+}
+
+KINDAY_WEB const char* kinday_web_date_address(int date) {
+  const civil_date d = kinday::unpacked_date(date);
+  if (kinday::same_day(d, NO_DATE)) {
+    return "";
+  }
+  std::snprintf(date_form.data(), date_form.size(), "#%d-%d-%d", d.month, d.day,
+                d.year);
+  return date_form.data();
+}
+
+KINDAY_WEB const char* kinday_web_date_iso(int date) {
+  const civil_date d = kinday::unpacked_date(date);
+  if (kinday::same_day(d, NO_DATE)) {
+    return "";
+  }
+  std::snprintf(date_form.data(), date_form.size(), "%04d-%02d-%02d", d.year,
+                d.month, d.day);
+  return date_form.data();
+}
+
+KINDAY_WEB int kinday_web_date_day(int date) {
+  return kinday::unpacked_date(date).day;
+}
+
+KINDAY_WEB const char* kinday_web_date_month_name(int date) {
+  return kinday::web_entry(kinday::spoken_months,
+                           kinday::unpacked_date(date).month - 1, "");
+}
+
+KINDAY_WEB int kinday_web_date_year(int date) {
+  return kinday::unpacked_date(date).year;
 }
 
 KINDAY_WEB int kinday_web_year() {
-  return has_selection() ? moon_year() : 0;
+  return kinday::web_reported() ? moon_year() : 0;
 }
 
 KINDAY_WEB const char* kinday_web_year_name(int year) {
@@ -112,19 +155,21 @@ KINDAY_WEB const char* kinday_web_year_name(int year) {
 }
 
 KINDAY_WEB int kinday_web_day_before() {
-  return has_selection() ? kinday::packed_date(kinday::previous_day(
-                               kinday::real_day_of(kinday::selected_date)))
-                         : 0;
+  return kinday::web_reported()
+             ? kinday::packed_date(kinday::previous_day(
+                   kinday::real_day_of(kinday::selected_date)))
+             : 0;
 }
 
 KINDAY_WEB int kinday_web_day_after() {
-  return has_selection() ? kinday::packed_date(kinday::next_day(
-                               kinday::real_day_of(kinday::selected_date)))
-                         : 0;
+  return kinday::web_reported()
+             ? kinday::packed_date(
+                   kinday::next_day(kinday::real_day_of(kinday::selected_date)))
+             : 0;
 }
 
 KINDAY_WEB int kinday_web_moon_before() {
-  if (!has_selection()) {
+  if (!kinday::web_reported()) {
     return 0;
   }
   const int moon = kinday::selected_reading.moon;
@@ -134,7 +179,7 @@ KINDAY_WEB int kinday_web_moon_before() {
 }
 
 KINDAY_WEB int kinday_web_moon_after() {
-  if (!has_selection()) {
+  if (!kinday::web_reported()) {
     return 0;
   }
   const int moon = kinday::selected_reading.moon;

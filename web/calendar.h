@@ -46,6 +46,21 @@ int kinday_web_selected_cell();
 // whose cell closes moon 12.
 int kinday_web_moon();
 
+// Returns the title of the moon the page shows, UTF-8, in the page's own
+// Spanish: "Luna 8 Galáctica del Halcón"; the thirteenth's on the day out
+// of time.
+const char* kinday_web_moon_title();
+
+// Return a packed date in the forms the page writes it: the address's
+// ("#7-26-1995"), a date field's ("1995-07-26"), its day 1..31, the
+// Spanish name of its month ("agosto", UTF-8) and its year; "" or 0 for a
+// packed value that is no real date in the years 100..32767.
+const char* kinday_web_date_address(int date);
+const char* kinday_web_date_iso(int date);
+int kinday_web_date_day(int date);
+const char* kinday_web_date_month_name(int date);
+int kinday_web_date_year(int date);
+
 // Returns the year Y of the thirteen-moon year of the selected date: 99
 // for a date from 1 January to 25 July 100.
 int kinday_web_year();

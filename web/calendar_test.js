@@ -11,7 +11,7 @@ const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { launch, openPage, palette, cssColour, run, check, same } = require("./browser_support.js");
+const { launch, pageTab, openPage, palette, cssColour, run, check, same } = require("./browser_support.js");
 
 const [page, native, chromium, python] = process.argv.slice(2);
 const pageUrl = pathToFileURL(path.resolve(page)).href;
@@ -67,9 +67,7 @@ const fills = palette();
 
 run(async () => {
   const browser = await launch(chromium, buildDir);
-  const tab = await browser.newPage();
-  await tab.setViewport({ width: 1280, height: 900 });
-  tab.on("pageerror", (e) => check(false, "no script error", e.message));
+  const tab = await pageTab(browser);
 
   // Opens the page afresh at `hash` and waits for its report.
   const open = (hash) => openPage(tab, pageUrl + hash);

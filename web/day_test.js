@@ -11,7 +11,7 @@
 const { execFileSync } = require("child_process");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { launch, openPage, run, check, same } = require("./browser_support.js");
+const { launch, pageTab, openPage, run, check, same } = require("./browser_support.js");
 
 const [page, native, figures, chromium] = process.argv.slice(2);
 const pageUrl = pathToFileURL(path.resolve(page)).href;
@@ -39,9 +39,7 @@ const hashOf = (iso) => {
 
 run(async () => {
   const browser = await launch(chromium, buildDir);
-  const tab = await browser.newPage();
-  await tab.setViewport({ width: 1280, height: 900 });
-  tab.on("pageerror", (e) => check(false, "no script error", e.message));
+  const tab = await pageTab(browser);
   // Opens the page afresh at `hash` and waits for its report.
   const open = (hash) => openPage(tab, pageUrl + hash);
   // Reads what the page shows around the day.

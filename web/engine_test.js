@@ -92,10 +92,6 @@ require(path.resolve(enginePath))().then((engine) => {
     ["_kinday_web_seal_name", [-1, 20, ...edges], "", text],
     ["_kinday_web_tone_name", [-1, 13, ...edges], "", text],
     ["_kinday_web_colour_name", [-1, 4, ...edges], "", text],
-    ["_kinday_web_report_month", [0, 13, ...edges], "", text],
-    ["_kinday_web_month_name", [0, 13, ...edges], "", text],
-    ["_kinday_web_moon_name", [-1, 13, ...edges], "", text],
-    ["_kinday_web_moon_animal", [-1, 13, ...edges], "", text],
     ["_kinday_web_colour_fill", [-1, 4, ...edges], "", text],
     ["_kinday_web_moon_cell", [-1, 28, 29, ...edges], 0, Number],
     ["_kinday_web_moon_also", [-1, 28, 29, ...edges], 0, Number],
@@ -103,6 +99,12 @@ require(path.resolve(enginePath))().then((engine) => {
     ["_kinday_web_year_name", [-1, 99, 32768, ...edges], "", text],
     ["_kinday_web_ics", [-1, 99, 9999, 32767, ...edges], null, text],
     ["_kinday_web_wave_day", [-1, 13, ...edges], 0, Number],
+    ["_kinday_web_wave_kin", [-1, 13, ...edges], -1, Number],
+    ["_kinday_web_date_address", [0, 20230229, 991231, 327680101, 19951301, ...edges], "", text],
+    ["_kinday_web_date_iso", [0, 20230229, 991231, 327680101, ...edges], "", text],
+    ["_kinday_web_date_month_name", [0, 20230229, 19951301, ...edges], "", text],
+    ["_kinday_web_date_day", [0, 20230229, ...edges], 0, Number],
+    ["_kinday_web_date_year", [0, 991231, ...edges], 0, Number],
     ["_kinday_web_castle_colour", [-1, 5, ...edges], "", text],
     ["_kinday_web_plasma_name", [-1, 7, ...edges], "", text],
     ["_kinday_web_day_of_kin", [-1, 260, ...edges], 0, Number],
@@ -129,14 +131,16 @@ require(path.resolve(enginePath))().then((engine) => {
   }
   checkNones("before any report");
   // What the selected date's functions give before there is one.
-  for (const [name, none] of [["_kinday_web_kin", -1], ["_kinday_web_selected_month", 0],
-    ["_kinday_web_selected_year", 0], ["_kinday_web_selected_is_real", 0], ["_kinday_web_moon", -1],
+  for (const [name, none] of [["_kinday_web_kin", -1], ["_kinday_web_moon", -1],
     ["_kinday_web_selected_cell", -1], ["_kinday_web_year", 0], ["_kinday_web_day_before", 0],
     ["_kinday_web_day_after", 0], ["_kinday_web_moon_before", 0], ["_kinday_web_moon_after", 0],
     ["_kinday_web_oracle_guide", -1], ["_kinday_web_oracle_analog", -1], ["_kinday_web_oracle_antipode", -1],
     ["_kinday_web_oracle_occult", -1], ["_kinday_web_wave_first_kin", -1], ["_kinday_web_castle", -1],
-    ["_kinday_web_plasma", -1]]) {
-    expect(Buffer.from(String(engine[name]())), Buffer.from(String(none)), `${name}(), before any report`);
+    ["_kinday_web_plasma", -1], ["_kinday_web_field_date", ""], ["_kinday_web_moon_title", ""],
+    ["_kinday_web_wave_name", ""]]) {
+    const got = engine[name]();
+    expect(Buffer.from(String(typeof none === "string" ? text(got) : got)), Buffer.from(String(none)),
+      `${name}(), before any report`);
   }
   for (const row of argumentTable()) {
     const first = row.args.length > 0 ? row.args[0] : null;

@@ -32,39 +32,20 @@ function address() {
   }
 }
 
-// Returns n with at least `width` digits.
-function digits(n, width) {
-  var text = String(n);
-  while (text.length < width) text = "0" + text;
-  return text;
+// A date as the engine gives it: an opaque number, 0 for none, which the
+// engine also writes in each form the page needs.
+function hashOf(date) { return latin1(E._kinday_web_date_address(date)); }
+function isoOf(date) { return latin1(E._kinday_web_date_iso(date)); }
+function monthNameOf(date) { return utf8(E._kinday_web_date_month_name(date)); }
+
+// Returns a date in the page's words, short: "26 julio 1995".
+function shortDate(date) {
+  return E._kinday_web_date_day(date) + " " + monthNameOf(date) + " " + E._kinday_web_date_year(date);
 }
 
-// A date packed as yyyymmdd, as the engine gives it: its parts.
-function yearOf(packed) { return Math.floor(packed / 10000); }
-function monthOf(packed) { return Math.floor(packed / 100) % 100; }
-function dayOf(packed) { return packed % 100; }
-
-// Returns a packed date as the address writes it: "#7-26-1995".
-function hashOf(packed) {
-  return "#" + monthOf(packed) + "-" + dayOf(packed) + "-" + yearOf(packed);
-}
-
-// Returns a packed date as "1995-07-26", the form of a date field.
-function isoOf(packed) {
-  return digits(yearOf(packed), 4) + "-" + digits(monthOf(packed), 2) + "-" +
-      digits(dayOf(packed), 2);
-}
-
-// Returns a packed date in the page's words, short: "26 julio 1995".
-function shortDate(packed) {
-  return dayOf(packed) + " " + utf8(E._kinday_web_month_name(monthOf(packed))) +
-      " " + yearOf(packed);
-}
-
-// Returns a packed date in the page's words: "26 de julio de 1995".
-function longDate(packed) {
-  return dayOf(packed) + " de " + utf8(E._kinday_web_month_name(monthOf(packed))) +
-      " de " + yearOf(packed);
+// Returns a date in the page's words: "26 de julio de 1995".
+function longDate(date) {
+  return E._kinday_web_date_day(date) + " de " + monthNameOf(date) + " de " + E._kinday_web_date_year(date);
 }
 
 // Returns a swatch in the fill of kin `kin`'s colour.
@@ -91,29 +72,27 @@ function paint() {
   });
 }
 
-// Builds the 13 columns of 20 kin, each row a seal.
+// Builds the grid of the count: a row for each seal, a column for each
+// run of kin from the Dragon to the Sol (13 of 20).
 function buildGrid() {
   var grid = document.getElementById("grid");
   var head = grid.insertRow();
   var corner = head.appendChild(document.createElement("th"));
   corner.className = "seal";
   corner.textContent = "Sello";
-  for (var c = 0; c < 13; c++) {
-    head.appendChild(document.createElement("th")).textContent = c + 1;
-  }
   var rows = [];
-  for (var s = 0; s < 20; s++) {
+  for (var s = 0; latin1(E._kinday_web_seal_name(s)); s++) {
     var row = grid.insertRow();
     var label = row.appendChild(document.createElement("th"));
     label.className = "seal";
-    label.appendChild(swatchOf(s));  // kin s, below 20, has seal s
+    label.appendChild(swatchOf(s));  // kin s, the first of its seal
     label.appendChild(document.createTextNode(s + 1 + " "));
     var name = label.appendChild(document.createElement("span"));
     name.className = "name";
     name.textContent = latin1(E._kinday_web_seal_name(s));
     rows.push(row);
   }
-  for (var k = 0; k < 260; k++) {
+  for (var k = 0; E._kinday_web_kin_seal(k) >= 0; k++) {
     var td = rows[E._kinday_web_kin_seal(k)].insertCell();
     td.textContent = k + 1;
     td.title = "kin " + (k + 1) + ", tono " + (E._kinday_web_kin_tone(k) + 1);
@@ -121,16 +100,19 @@ function buildGrid() {
     if (E._kinday_web_kin_in_central_column(k)) td.classList.add("central");
     cells.push(td);
   }
+  for (var c = 1; c < rows[0].cells.length; c++) {
+    head.appendChild(document.createElement("th")).textContent = c;
+  }
 }
 
 // Fills the seal and tone lists of the search, in the count's order.
 function buildFind() {
   var seals = document.getElementById("find-seal");
-  for (var s = 0; s < 20; s++) {
+  for (var s = 0; latin1(E._kinday_web_seal_name(s)); s++) {
     seals.appendChild(new Option(s + 1 + " " + latin1(E._kinday_web_seal_name(s)), s));
   }
   var tones = document.getElementById("find-tone");
-  for (var t = 0; t < 13; t++) {
+  for (var t = 0; latin1(E._kinday_web_tone_name(t)); t++) {
     tones.appendChild(new Option(t + 1 + " " + latin1(E._kinday_web_tone_name(t)), t));
   }
 }
@@ -151,20 +133,12 @@ function leadTo(id, to) {
 // of packed date `date`: on a phone, the month's first three letters.
 function dayAndMonth(span, kind, prefix, date) {
   span.className = kind;
-  var month = utf8(E._kinday_web_month_name(monthOf(date)));
-  span.textContent = prefix + dayOf(date) + " ";
+  var month = monthNameOf(date);
+  span.textContent = prefix + E._kinday_web_date_day(date) + " ";
   span.appendChild(document.createElement("span")).className = "long";
   span.lastChild.textContent = month;
   span.appendChild(document.createElement("span")).className = "short";
   span.lastChild.textContent = month.slice(0, 3);
-}
-
-// Returns the caption of moon 0..13: "Luna 8 Galáctica del Halcón"; the
-// day out of time's cell closes the thirteenth.
-function moonTitle(moon) {
-  var shown = moon === 13 ? 12 : moon;
-  return "Luna " + (shown + 1) + " " + utf8(E._kinday_web_moon_name(shown)) + " " +
-      utf8(E._kinday_web_moon_animal(shown));
 }
 
 // Fills #moon with the selected date's moon: 4 rows of 7 days, and the
@@ -178,7 +152,7 @@ function buildMoon() {
   for (var c = 0; c < count; c++) dates.push(E._kinday_web_moon_cell(c));
   var days = dates.slice(0, 28).filter(function (d) { return d; });
   var caption = moon.createCaption();
-  caption.textContent = moonTitle(E._kinday_web_moon()) + " ";
+  caption.textContent = utf8(E._kinday_web_moon_title()) + " ";
   var span = caption.appendChild(document.createElement("span"));
   span.textContent = shortDate(days[0]) + " \u2013 " + shortDate(days[days.length - 1]);
   var selected = E._kinday_web_selected_cell();
@@ -278,8 +252,8 @@ function buildWave() {
   var list = wave.querySelector("ol");
   list.textContent = "";
   var kin = E._kinday_web_kin();
-  for (var place = 0; place < 13; place++) {
-    var k = (first + place) % 260;
+  for (var place = 0; E._kinday_web_wave_kin(place) >= 0; place++) {
+    var k = E._kinday_web_wave_kin(place);
     var item = list.appendChild(document.createElement("li"));
     item.dataset.kin = k + 1;
     item.dataset.tone = place + 1;
@@ -372,9 +346,9 @@ function listDays(kin) {
 function find() {
   var text = document.getElementById("find-kin").value.trim();
   var kin = /^[0-9]{1,3}$/.test(text) ? Number(text) - 1 : -1;
-  if (kin < 0 || kin > 259) {
+  if (E._kinday_web_kin_seal(kin) < 0) {  // no such kin
     document.getElementById("find-said").textContent =
-        "Escriba un n\u00famero de kin del 1 al 260.";
+        "Escriba un n\u00famero de kin del 1 al " + cells.length + ".";
     return;
   }
   listDays(kin);
@@ -384,11 +358,7 @@ function find() {
 // cannot hold; never under the reader's keys.
 function setField() {
   var field = document.getElementById("date");
-  if (document.activeElement === field) return;
-  var year = E._kinday_web_selected_year();
-  field.value = E._kinday_web_selected_is_real() && year <= 9999 ?
-      digits(year, 4) + "-" + digits(E._kinday_web_selected_month(), 2) + "-" +
-      digits(E._kinday_web_selected_day(), 2) : "";
+  if (document.activeElement !== field) field.value = latin1(E._kinday_web_field_date());
 }
 
 // Shows `text` where the report goes, and no calendar around it.

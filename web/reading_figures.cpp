@@ -11,18 +11,13 @@
 #include "report.h"
 #include "vocabulary.h"
 #include "web_export.h"
+#include "web_report.h"
 
 namespace {
 
 using kinday::civil_date;
 
 constexpr int COUNT = 260;  // kin in the count
-
-// Returns whether a report has selected a date yet.
-bool has_selection() {
-  const int month = kinday::selected_date.month;
-  return month >= 1 && month <= 12;
-}
 
 // Returns the selected day's oracle.
 kinday::oracle selected_oracle() {
@@ -36,28 +31,37 @@ std::array<char, kinday::FETCH_SIZE> wave_name{};
 extern "C" {
 
 KINDAY_WEB int kinday_web_oracle_guide() {
-  return has_selection() ? selected_oracle().guide : -1;
+  return kinday::web_reported() ? selected_oracle().guide : -1;
 }
 
 KINDAY_WEB int kinday_web_oracle_analog() {
-  return has_selection() ? selected_oracle().analog : -1;
+  return kinday::web_reported() ? selected_oracle().analog : -1;
 }
 
 KINDAY_WEB int kinday_web_oracle_antipode() {
-  return has_selection() ? selected_oracle().antipode : -1;
+  return kinday::web_reported() ? selected_oracle().antipode : -1;
 }
 
 KINDAY_WEB int kinday_web_oracle_occult() {
-  return has_selection() ? selected_oracle().occult : -1;
+  return kinday::web_reported() ? selected_oracle().occult : -1;
 }
 
 KINDAY_WEB int kinday_web_wave_first_kin() {
-  return has_selection() ? kinday::wave_first_kin(kinday::selected_reading.kin)
-                         : -1;
+  return kinday::web_reported()
+             ? kinday::wave_first_kin(kinday::selected_reading.kin)
+             : -1;
+}
+
+KINDAY_WEB int kinday_web_wave_kin(int place) {
+  if (!kinday::web_reported() || place < 0 || place > 12) {
+    return -1;
+  }
+  return kinday::wrap_260(kinday::wave_first_kin(kinday::selected_reading.kin) +
+                          place);
 }
 
 KINDAY_WEB const char* kinday_web_wave_name() {
-  if (!has_selection()) {
+  if (!kinday::web_reported()) {
     return "";
   }
   const auto seal = static_cast<std::size_t>(
@@ -68,7 +72,7 @@ KINDAY_WEB const char* kinday_web_wave_name() {
 }
 
 KINDAY_WEB int kinday_web_wave_day(int place) {
-  if (!has_selection() || place < 0 || place > 12) {
+  if (!kinday::web_reported() || place < 0 || place > 12) {
     return 0;
   }
   return kinday::packed_date(
@@ -76,33 +80,26 @@ KINDAY_WEB int kinday_web_wave_day(int place) {
 }
 
 KINDAY_WEB int kinday_web_castle() {
-  return has_selection() ? kinday::castle_of(kinday::selected_reading.kin) : -1;
+  return kinday::web_reported()
+             ? kinday::castle_of(kinday::selected_reading.kin)
+             : -1;
 }
 
 KINDAY_WEB const char* kinday_web_castle_colour(int castle) {
-  if (castle < 0 || castle >= static_cast<int>(kinday::castle_colours.size())) {
-    return "";
-  }
-  const char* const colour =
-      kinday::castle_colours[static_cast<std::size_t>(castle)];
-  return colour;
+  return kinday::web_entry(kinday::castle_colours, castle, "");
 }
 
 KINDAY_WEB int kinday_web_plasma() {
-  return has_selection() ? kinday::plasma_of(kinday::selected_reading) : -1;
+  return kinday::web_reported() ? kinday::plasma_of(kinday::selected_reading)
+                                : -1;
 }
 
 KINDAY_WEB const char* kinday_web_plasma_name(int plasma) {
-  if (plasma < 0 || plasma >= static_cast<int>(kinday::plasma_names.size())) {
-    return "";
-  }
-  const char* const name =
-      kinday::plasma_names[static_cast<std::size_t>(plasma)];
-  return name;
+  return kinday::web_entry(kinday::plasma_names, plasma, "");
 }
 
 KINDAY_WEB int kinday_web_day_of_kin(int kin) {
-  if (!has_selection() || kin < 0 || kin >= COUNT) {
+  if (!kinday::web_reported() || kin < 0 || kin >= COUNT) {
     return 0;
   }
   return kinday::packed_date(kinday::nearest_day_of_kin(

@@ -27,6 +27,10 @@ int kinday_web_oracle_occult();
 // is its tone + 1.
 int kinday_web_wave_first_kin();
 
+// Returns the kin of place 0..12 of the selected day's wave, the first
+// kin + place.
+int kinday_web_wave_kin(int place);
+
 // Returns the name of the selected day's wave, NUL-terminated Latin-1:
 // "Onda Encantada del Espejo", "Onda Encantada de la Noche".
 const char* kinday_web_wave_name();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "calendar.h"
 #include "count_calendar.h"
 #include "date_selection.h"
 #include "figures.h"
@@ -21,13 +22,6 @@ std::array<char, kinday::REPORT_SIZE> report_bytes{};
 // Whether a report has selected a date yet.
 bool reported = false;
 
-// Returns entry `i` of `table`, or `none` for an `i` outside it.
-template <typename T, std::size_t N>
-T entry(const std::array<T, N>& table, int i, T none) {
-  return i >= 0 && i < static_cast<int>(N) ? table[static_cast<std::size_t>(i)]
-                                           : none;
-}
-
 // Returns the reading of kin index `kin`, or nullptr for another.
 const kinday::kin_reading* kin_reading_of(int kin) {
   static const auto cycle = kinday::readings_by_kin();
@@ -39,6 +33,10 @@ const kinday::kin_reading* kin_reading_of(int kin) {
 std::array<char, kinday::FETCH_SIZE> kin_name{};
 
 }  // namespace
+
+bool kinday::web_reported() {
+  return reported;
+}
 
 extern "C" {
 
@@ -62,20 +60,11 @@ KINDAY_WEB const char* kinday_web_report(const char* address, int month,
   return report_bytes.data();
 }
 
-KINDAY_WEB int kinday_web_selected_month() {
-  return reported ? kinday::selected_date.month : 0;
-}
-
-KINDAY_WEB int kinday_web_selected_day() {
-  return reported ? kinday::selected_date.day : 0;
-}
-
-KINDAY_WEB int kinday_web_selected_year() {
-  return reported ? kinday::selected_date.year : 0;
-}
-
-KINDAY_WEB int kinday_web_selected_is_real() {
-  return reported && kinday::is_real_date(kinday::selected_date) ? 1 : 0;
+KINDAY_WEB const char* kinday_web_field_date() {
+  const kinday::civil_date& d = kinday::selected_date;
+  return reported && d.year <= 9999
+             ? kinday_web_date_iso(kinday::packed_date(d))
+             : "";
 }
 
 KINDAY_WEB int kinday_web_kin() {
@@ -112,10 +101,7 @@ KINDAY_WEB const char* kinday_web_kin_name(int kin) {
   if (r == nullptr) {
     return "";
   }
-  std::snprintf(kin_name.data(), kin_name.size(), "%s %s %s",
-                kinday::seal_names[static_cast<std::size_t>(r->seal)],
-                kinday::tone_names[static_cast<std::size_t>(r->tone)],
-                kinday::colour_names[static_cast<std::size_t>(r->colour)]);
+  kinday::format_kin_name(*r, kin_name.data());
   return kin_name.data();
 }
 
@@ -127,42 +113,21 @@ KINDAY_WEB int kinday_web_kin_of(int seal, int tone) {
 }
 
 KINDAY_WEB const char* kinday_web_seal_name(int seal) {
-  return entry(kinday::seal_names, seal, "");
+  return kinday::web_entry(kinday::seal_names, seal, "");
 }
 
 KINDAY_WEB const char* kinday_web_tone_name(int tone) {
-  return tone >= 0 && tone < 13 ? entry(kinday::tone_names, tone, "") : "";
+  return tone >= 0 && tone < 13
+             ? kinday::web_entry(kinday::tone_names, tone, "")
+             : "";
 }
 
 KINDAY_WEB const char* kinday_web_colour_name(int colour) {
-  return entry(kinday::colour_names, colour, "");
-}
-
-KINDAY_WEB const char* kinday_web_report_month(int month) {
-  return entry(kinday::month_names, month - 1, "");
-}
-
-KINDAY_WEB const char* kinday_web_month_name(int month) {
-  return entry(kinday::spoken_months, month - 1, "");
-}
-
-KINDAY_WEB const char* kinday_web_moon_name(int moon) {
-  return entry(kinday::moon_names, moon, "");
-}
-
-KINDAY_WEB const char* kinday_web_moon_animal(int moon) {
-  static std::array<char, 64> animal{};
-  if (moon < 0 || moon >= static_cast<int>(kinday::moon_animals.size())) {
-    return "";
-  }
-  std::snprintf(animal.data(), animal.size(), "%s %s",
-                kinday::moon_animal_articles[static_cast<std::size_t>(moon)],
-                kinday::moon_animals[static_cast<std::size_t>(moon)]);
-  return animal.data();
+  return kinday::web_entry(kinday::colour_names, colour, "");
 }
 
 KINDAY_WEB const char* kinday_web_colour_fill(int colour) {
-  return entry(kinday::colour_fills, colour, "");
+  return kinday::web_entry(kinday::colour_fills, colour, "");
 }
 
 KINDAY_WEB const char* kinday_web_portal_fill() {

@@ -27,15 +27,10 @@ extern "C" {
 const char* kinday_web_report(const char* address, int month, int day,
                               int year);
 
-// Return the date that the last report is about: its month 1..12, its day
-// 1..31 and its year; 0 before the first report.
-int kinday_web_selected_month();
-int kinday_web_selected_day();
-int kinday_web_selected_year();
-
-// Returns 1 when the selected date is a day of the real calendar, 0 when
-// it is not (30 February, which reads as 2 March).
-int kinday_web_selected_is_real();
+// Returns the selected date as a date field holds it, "1995-07-26", or ""
+// when the field cannot hold it: a date the real calendar lacks (30
+// February, which reads as 2 March) or a year past 9999.
+const char* kinday_web_field_date();
 
 // Returns the kin index 0..259 of the last report, -1 before the first.
 int kinday_web_kin();
@@ -57,19 +52,10 @@ const char* kinday_web_kin_name(int kin);
 int kinday_web_kin_of(int seal, int tone);
 
 // Return the report's names, NUL-terminated Latin-1: of seal 0..19
-// ("Dragon"), of tone 0..12 ("Magnetico"), of colour 0..3 ("Rojo"), of
-// month 1..12 ("augosto").
+// ("Dragon"), of tone 0..12 ("Magnetico"), of colour 0..3 ("Rojo").
 const char* kinday_web_seal_name(int seal);
 const char* kinday_web_tone_name(int tone);
 const char* kinday_web_colour_name(int colour);
-const char* kinday_web_report_month(int month);
-
-// Return the page's own names, UTF-8: of month 1..12 ("agosto"), of moon
-// 0..12 ("Galáctica": Luna Galáctica) and of its animal with the article
-// it takes ("del Halcón").
-const char* kinday_web_month_name(int month);
-const char* kinday_web_moon_name(int moon);
-const char* kinday_web_moon_animal(int moon);
 
 // Return the fills of palette.h as "#rrggbb": of colour 0..3, of the
 // activation portals and of the central column.
@@ -77,3 +63,12 @@ const char* kinday_web_colour_fill(int colour);
 const char* kinday_web_portal_fill();
 const char* kinday_web_central_column_fill();
 }
+
+namespace kinday {
+
+// Returns whether the last call of kinday_web_report gave a report, so
+// that selected_date and selected_reading hold its date: what the page's
+// other functions read.
+bool web_reported();
+
+}  // namespace kinday
