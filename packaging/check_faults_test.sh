@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The release's checks fail on a broken download: each row below breaks
+# a copy of one packed file (DIR holds them, from pack.sh) as a faulty
+# build or pack would, runs check.sh on it, and wants it to fail with the
+# reason given.
+#
+#   bash packaging/check_faults_test.sh DIR
+set -euo pipefail
+files=$(realpath "$1")
+cd "$(dirname "$0")/.."
+source packaging/builds.sh
+version=$(cached test CMAKE_PROJECT_VERSION)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME=$scratch/home
+mkdir "$HOME"
+failed=0
+
+# Unpacks .deb $1 of DIR into directory $2 (its files and DEBIAN/).
+deb_open() { dpkg-deb -R "$files/$1" "$2"; }
+# Packs directory $1 back into .deb $2.
+deb_close() { dpkg-deb --root-owner-group -Zgzip -b "$1" "$2" >/dev/null; }
+
+# Repacks RPM $1 of DIR as $2 with rpmbuild: for target $3, and with the
+# Spanish files marked %lang(es) unless $4 is "unmarked". (A changelog's
+# date in another order is no row: rpmbuild itself refuses it.)
+rpm_remade() {
+  local from=$files/$1 to=$2 target=$3 marked=$4 work=$scratch/rpm-$RANDOM lang=""
+  mkdir -p "$work/root"
+  rpm --root "$work/root" --dbpath /var/lib/rpm --initdb
+  rpm --root "$work/root" --dbpath /var/lib/rpm --force-debian -i --nodeps --ignorearch "$from"
+  rm -rf "$work/root/var"
+  [[ $marked == unmarked ]] || lang='%lang(es) '
+  cat >"$work/kinday.spec" <<EOF
+Name: kinday
+Version: $version
+Release: 1
+Summary: $(rpm -qp --qf '%{SUMMARY}' "$from")
+License: MIT
+AutoReqProv: no
+$(rpm -qp --requires "$from" | grep -v '^rpmlib(' | sed 's/^/Requires: /')
+%description
+$(rpm -qp --qf '%{DESCRIPTION}' "$from")
+%install
+cp -a $work/root/. %{buildroot}/
+%files
+/usr/bin/kinday
+/usr/share/doc/kinday
+%license /usr/share/licenses/kinday/LICENSE
+/usr/share/man/man1/kinday.1.gz
+$lang/usr/share/man/es/man1/kinday.1.gz
+$lang/usr/share/locale/es/LC_MESSAGES/kinday.mo
+%changelog
+$(rpm -qp --changelog "$from")
+EOF
+  rpmbuild -bb --quiet --target "$target" --define "_topdir $work/top" \
+    --define '__spec_install_post /bin/true' --define '_build_id_links none' \
+    --define 'debug_package %{nil}' --define '_binary_filedigest_algorithm 8' \
+    "$work/kinday.spec" >/dev/null 2>&1
+  mv "$work"/top/RPMS/*/*.rpm "$to"
+}
+
+# Runs check.sh (the words after $1) and wants it to fail, saying $1.
+expect_caught() {
+  local want=$1 said status=0
+  shift
+  said=$(bash packaging/check.sh "$@" 2>&1 >/dev/null) || status=$?
+  if ((status != 1)) || [[ $said != *"$want"* ]]; then
+    echo "FAIL: check.sh $1 $(basename "$2") ${3:-} exits $status, and does not say \"$want\":" >&2
+    printf '%s\n' "$said" | tail -n 5 >&2
+    failed=1
+  else
+    echo "ok: $(basename "$2"): $want"
+  fi
+}
+
+# The source archive with a file the commit does not hold.
+tar -C "$scratch" -xzf "$files/kinday-$version.tar.gz"
+touch "$scratch/kinday-$version/notes.txt"
+tar -C "$scratch" -czf "$scratch/kinday-$version.tar.gz" "kinday-$version"
+expect_caught "notes.txt" source "$scratch/kinday-$version.tar.gz"
+
+# The x86_64 archive with its executable not stripped.
+dir=kinday-$version-x86_64-linux
+tar -C "$scratch" -xzf "$files/$dir.tar.gz"
+cp build/test/kinday "$scratch/$dir/bin/kinday"
+tar -C "$scratch" -czf "$scratch/$dir.tar.gz" "$dir"
+expect_caught "not static and stripped" linux "$scratch/$dir.tar.gz" test
+
+# The .deb: a Depends on a libc6 its binary does not need; on the cross
+# compiler's libgcc; with the RPM's licence file; with manual pages that
+# name no version; and the arm64 package built as armhf.
+deb=kinday_${version}_amd64.deb
+deb_open "$deb" "$scratch/deb"
+sed -i 's/libc6 (>= [0-9.]*)/libc6 (>= 2.36)/' "$scratch/deb/DEBIAN/control"
+mkdir -p "$scratch/libc"
+deb_close "$scratch/deb" "$scratch/libc/$deb"
+expect_caught "depends on \"libc6 (>= 2.36)\"" deb "$scratch/libc/$deb" package
+rm -rf "$scratch/deb"
+
+deb=kinday_${version}_armhf.deb
+deb_open "$deb" "$scratch/deb"
+sed -i 's/^Depends: .*/&, libgcc-s1-armhf-cross (>= 3.5)/' "$scratch/deb/DEBIAN/control"
+mkdir -p "$scratch/cross"
+deb_close "$scratch/deb" "$scratch/cross/$deb"
+expect_caught "depends on a cross package" deb "$scratch/cross/$deb" package-armhf
+rm -rf "$scratch/deb"
+
+deb=kinday_${version}_amd64.deb
+deb_open "$deb" "$scratch/deb"
+mkdir -p "$scratch/deb/usr/share/licenses/kinday"
+cp LICENSE "$scratch/deb/usr/share/licenses/kinday/"
+mkdir -p "$scratch/licence"
+deb_close "$scratch/deb" "$scratch/licence/$deb"
+expect_caught "usr/share/licenses/kinday/LICENSE" deb "$scratch/licence/$deb" package
+rm -rf "$scratch/deb"
+
+deb_open "$deb" "$scratch/deb"
+for page in "$scratch/deb/usr/share/man/man1/kinday.1.gz" "$scratch/deb/usr/share/man/es/man1/kinday.1.gz"; do
+  zcat "$page" | sed "s/\"kinday $version\"/\"kinday\"/" | gzip -9n >"$page.new"
+  mv "$page.new" "$page"
+done
+mkdir -p "$scratch/unversioned"
+deb_close "$scratch/deb" "$scratch/unversioned/$deb"
+expect_caught "names no version" deb "$scratch/unversioned/$deb" package
+rm -rf "$scratch/deb"
+
+deb_open "kinday_${version}_arm64.deb" "$scratch/deb"
+sed -i 's/^Architecture: .*/Architecture: armhf/' "$scratch/deb/DEBIAN/control"
+mkdir -p "$scratch/arch"
+deb_close "$scratch/deb" "$scratch/arch/kinday_${version}_armhf.deb"
+expect_caught "usr/bin/kinday is for AArch64" deb "$scratch/arch/kinday_${version}_armhf.deb" package-armhf
+rm -rf "$scratch/deb"
+
+# The RPM: the armhf package made for i686, and its Spanish files not
+# marked.
+rpm_remade "kinday-$version-1.armv7hl.rpm" "$scratch/kinday-$version-1.i686.rpm" i686 marked
+expect_caught "its kinday is for ARM" rpm "$scratch/kinday-$version-1.i686.rpm" package-i386
+mkdir -p "$scratch/unmarked"
+rpm_remade "kinday-$version-1.x86_64.rpm" "$scratch/unmarked/kinday-$version-1.x86_64.rpm" x86_64 unmarked
+expect_caught "marks as Spanish" rpm "$scratch/unmarked/kinday-$version-1.x86_64.rpm" package
+
+# The Windows archive with the Markdown README in place of its own text.
+dir=kinday-$version-x86_64-windows
+(cd "$scratch" && unzip -q "$files/$dir.zip")
+sed 's/$/\r/' README.md >"$scratch/$dir/README.txt"
+(cd "$scratch" && zip -q -r "$scratch/$dir.zip" "$dir")
+expect_caught "README.txt lacks" windows "$scratch/$dir.zip"
+
+exit "$failed"
