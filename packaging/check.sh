@@ -80,7 +80,7 @@ compare_runs() {
 runner_of() {
   local -a run
   IFS=';' read -ra run <<<"$(cached "$1" KINDAY_DIST_RUN)"
-  printf '%s\n' "${run[@]}"
+  ((${#run[@]} == 0)) || printf '%s\n' "${run[@]}"
 }
 
 # Fails unless the files listed one a line on standard input (with or
@@ -148,7 +148,13 @@ check_linux() {
     fail "bin/kinday is for $(elf_machine "$exe")"
   mapfile -t run < <(runner_of "$build")
   compare_runs lf "${run[@]}" "$exe"
-  if [[ -z ${run[*]} ]]; then
+  if [[ -n ${run[*]} ]]; then
+    # In 2040, past a 32-bit time_t, today is still today: faketime sets
+    # the emulator's clock (a static executable of this machine's own
+    # takes no LD_PRELOAD).
+    said=$(faketime -f '@2040-03-01 12:00:00' "${run[@]}" "$exe" | sed -n 1p)
+    [[ $said == "1 marzo 2040" ]] || fail "bin/kinday in 2040 begins \"$said\""
+  else
     # Unpacked anywhere, it speaks Spanish from its own catalogue. LOCPATH
     # is a list split at ':', which the tree's path may hold: the locale
     # goes in the scratch directory.
@@ -228,6 +234,7 @@ check_rpm() {
 
 check_windows() {
   local dir=kinday-$version-x86_64-windows
+  local -a wineserver=(env WINEPREFIX="$top/build/windows/wineprefix" wineserver)
   [[ $(basename "$file") == "$dir.zip" ]] || fail "is not named $dir.zip"
   (cd "$check" && unzip -q "$file")
   (cd "$check" && find "$dir" -type f) | expect_listed "$dir/kinday.exe" "$dir/LICENSE.txt" \
@@ -239,10 +246,15 @@ check_windows() {
   sed 's/$/\r/' LICENSE >"$check/LICENSE.crlf"
   expect_same "$check/$dir/LICENSE.txt" "$check/LICENSE.crlf"
   mapfile -t run < <(runner_of windows)
-  # Wine's prefix is the tested build's; it makes no menu entries.
+  # Wine's prefix is the tested build's; it makes no menu entries. One
+  # wineserver serves every run, kept up (-p) from the first to the last,
+  # as in the build's tests: by itself it would end 3 seconds after each
+  # run, and a run that starts just then would lose it.
+  "${wineserver[@]}" -w
+  "${wineserver[@]}" -p
   compare_runs crlf env WINEPREFIX="$top/build/windows/wineprefix" WINEDEBUG=-all \
     WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' "${run[@]}" "$check/$dir/kinday.exe"
-  env WINEPREFIX="$top/build/windows/wineprefix" wineserver -k || true # none left behind
+  "${wineserver[@]}" -k
 }
 
 check_page() {

@@ -6,26 +6,32 @@
 #
 #   sudo bash packaging/cross_symbols.sh [DEBIAN-ARCH...]
 #
-# For each architecture (by default those of cmake/linux-cross.cmake) it
-# adds the architecture to dpkg, downloads (and does not install) the
-# target's own libc6 and libgcc-s1, and installs their symbols files as
-# the system-wide overrides of the cross packages that hold the same
+# For each architecture (by default the cross targets of
+# cmake/targets.cmake) it downloads, and does not install, the target's
+# own libc6 and libgcc-s1, and installs their symbols files as the
+# system-wide overrides of the cross packages that hold the same
 # libraries: /etc/dpkg/symbols/libc6-arm64-cross.symbols.arm64, and so on
-# (dpkg-shlibdeps(1), "Symbols files").
+# (dpkg-shlibdeps(1), "Symbols files"). Nothing else of the system
+# changes: apt reads the foreign package lists into a state of its own, in
+# a temporary directory, and dpkg's architectures stay as they were.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 arches=("$@")
 if ((${#arches[@]} == 0)); then
-  read -ra arches < <(sed -n 's/^set(kinday_deb_arches \(.*\))$/\1/p' cmake/linux-cross.cmake)
+  mapfile -t arches < <(cmake -DCOLUMNS=deb -DCROSS=ON -P cmake/targets.cmake)
 fi
-for arch in "${arches[@]}"; do
-  dpkg --add-architecture "$arch"
-done
-apt-get update -qq -o DPkg::Lock::Timeout=600
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-chown _apt "$work" 2>/dev/null || chmod 777 "$work"  # apt downloads as the _apt user
+mkdir -p "$work/state/lists/partial" "$work/cache/archives/partial" "$work/download"
+chown -R _apt "$work" 2>/dev/null || chmod -R 777 "$work" # apt downloads as the _apt user
+apt=(apt-get -qq -o "Dir::State=$work/state" -o "Dir::Cache=$work/cache"
+  -o Dir::State::status=/var/lib/dpkg/status
+  -o "APT::Architectures::=$(dpkg --print-architecture)")
+for arch in "${arches[@]}"; do
+  apt+=(-o "APT::Architectures::=$arch")
+done
+"${apt[@]}" update
 mkdir -p /etc/dpkg/symbols
 for arch in "${arches[@]}"; do
   triple=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
@@ -33,14 +39,10 @@ for arch in "${arches[@]}"; do
     package=${lib%%:*}
     # The cross package that holds the target's library, if any.
     cross=$(dpkg -S "/usr/$triple/lib/${lib#*:}" 2>/dev/null | cut -d: -f1) || continue
-    (cd "$work" && apt-get download -qq "$package:$arch")
+    (cd "$work/download" && "${apt[@]}" download "$package:$arch")
     mkdir "$work/$package-$arch"
-    dpkg-deb -e "$work/${package}_"*"_$arch.deb" "$work/$package-$arch"
+    dpkg-deb -e "$work/download/${package}_"*"_$arch.deb" "$work/$package-$arch"
     install -m 644 "$work/$package-$arch/symbols" "/etc/dpkg/symbols/$cross.symbols.$arch"
     echo "cross_symbols.sh: $cross for $arch: the symbols of $package:$arch"
   done
-done
-# Nothing of those architectures is installed: dpkg forgets them again.
-for arch in "${arches[@]}"; do
-  dpkg --remove-architecture "$arch"
 done
