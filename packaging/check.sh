@@ -251,7 +251,7 @@ check_windows() {
   # as in the build's tests: by itself it would end 3 seconds after each
   # run, and a run that starts just then would lose it.
   "${wineserver[@]}" -w
-  "${wineserver[@]}" -p
+  "${wineserver[@]}" -p </dev/null >/dev/null 2>&1
   compare_runs crlf env WINEPREFIX="$top/build/windows/wineprefix" WINEDEBUG=-all \
     WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' "${run[@]}" "$check/$dir/kinday.exe"
   "${wineserver[@]}" -k

@@ -89,6 +89,18 @@ TEST(Terminal, AsksTheCLibraryOfANameWithoutCodeset) {
   EXPECT_EQ(missing.out, run_kinday({"1-1-1995"}).out);
 }
 
+TEST(Terminal, AnotherCodesetWithoutItsNameGetsLatin1) {
+  std::string why;
+  const std::string locpath = compiled_locale("xx_YY", "ISO-8859-15", why);
+  if (locpath.empty()) {
+    GTEST_SKIP() << why;
+  }
+  const run_result r = run_kinday_on(output_kind::terminal, {"1-1-1995"},
+                                     {locpath, "LANG=xx_YY"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, run_kinday({"1-1-1995"}).out);
+}
+
 TEST(Terminal, HangUpIsAWriteError) {
   for (const char* locale : {"LANG=C.UTF-8", "LC_ALL=C"}) {
     for (const char* argument : {"1-1-1995", "7-26-1995"}) {
