@@ -8,10 +8,6 @@
 #   share/licenses/kinday/LICENSE       the RPM only (component licence)
 set(KINDAY_MAINTAINER "kinday authors <kinday@kinday.invalid>" CACHE STRING
   "The maintainer of the Debian package, and the contact in its copyright")
-# The directories that the install makes are 755 whatever the umask, so
-# that the packages' bytes do not depend on it.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS kinday RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(NOT WIN32)

@@ -79,6 +79,7 @@ fi
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 export TZ=UTC LC_ALL=C
+umask 022 # files and directories as a packager's are, whatever the caller's
 # No compiler and no flags but the presets' own.
 unset CC CXX CFLAGS CXXFLAGS CPPFLAGS LDFLAGS EMCC_CFLAGS
 while IFS= read -r name; do unset "$name"; done < <(compgen -e | grep '^CMAKE_' || true)

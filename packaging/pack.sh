@@ -10,6 +10,7 @@
 # the builds and SOURCE_DATE_EPOCH alone (the commit's time when it is not
 # set): not on the time, the umask or the directory.
 set -euo pipefail
+mkdir -p "$1"
 out=$(realpath "$1")
 cd "$(dirname "$0")/.."
 source packaging/builds.sh
@@ -19,8 +20,7 @@ umask 022
 version=$(cached test CMAKE_PROJECT_VERSION)
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-rm -rf "$out"
-mkdir -p "$out"
+rm -rf "${out:?}"/*
 
 # Sets every file and directory under $1 to the release's time and to
 # plain modes, so that an archive of it depends on its content alone.
