@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "argv.h"
+#include "clock.h"
 #include "time_zone.h"
 
 namespace kinday {
@@ -98,13 +99,13 @@ TEST(LocalDate, TurnsATimeIntoItsDate) {
       {2214216000, {3, 1, 2040}},                 // 1 March 2040, 12:00
       {4295073600, {2, 8, 2106}},                 // 8 February 2106, 12:00
       {static_cast<std::time_t>(-1), {0, 0, 0}},  // std::time's failure
-      {-62135640000, {0, 0, 0}},                  // 31 December of year 0
-      {-62135553600, {0, 0, 0}},                  // 1 January 1
-      {-59011502400, {0, 0, 0}},                  // 31 December 99
-      {-59011416000, {1, 1, 100}},                // 1 January 100
-      {971890920000, {12, 31, 32767}},            // 31 December 32767
-      {971891006400, {0, 0, 0}},                  // 1 January 32768
-      {1'000'000'000'000, {0, 0, 0}},             // the year 33658
+      {testing::YEAR_0, {0, 0, 0}},
+      {testing::YEAR_1, {0, 0, 0}},
+      {testing::YEAR_99, {0, 0, 0}},
+      {testing::YEAR_100, {1, 1, 100}},
+      {testing::YEAR_32767, {12, 31, 32767}},
+      {testing::YEAR_32768, {0, 0, 0}},
+      {testing::YEAR_33658, {0, 0, 0}},
   };
   for (const auto& c : cases) {
     civil_date want = c.want;

@@ -10,10 +10,10 @@
 namespace kinday {
 namespace {
 
-using testing::outcome;
+using testing::run_result;
 
 // Runs the program with the clock failed and the given first argument.
-outcome run_without_clock(const char* argument) {
+run_result run_without_clock(const char* argument) {
   std::vector<std::string> args;
   if (argument != nullptr) {
     args.emplace_back(argument);
@@ -26,7 +26,7 @@ outcome run_without_clock(const char* argument) {
 TEST(Run, ClockFailureWithoutAFullDateFails) {
   for (const char* argument :
        {static_cast<const char*>(nullptr), "7", "7/26", "", "0/0/0"}) {
-    const outcome o = run_without_clock(argument);
+    const run_result o = run_without_clock(argument);
     const std::string shown = argument != nullptr ? argument : "(none)";
     EXPECT_EQ(o.status, 1) << shown;
     EXPECT_EQ(o.out, "") << shown;
@@ -36,7 +36,7 @@ TEST(Run, ClockFailureWithoutAFullDateFails) {
 }
 
 TEST(Run, ClockFailureWithAFullDateReports) {
-  const outcome o = run_without_clock("7/25/95");
+  const run_result o = run_without_clock("7/25/95");
   EXPECT_EQ(o.status, 0);
   EXPECT_EQ(o.err, "");
   EXPECT_EQ(o.out.substr(0, 15), "25 julio 1995\n\n");

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "child.h"
 #include "entry.h"
 #include "scratch_dir.h"
 #include "test_locale.h"
@@ -30,39 +30,14 @@ enum class failure {
   closed,  // standard output is a closed descriptor
 };
 
-struct told {
-  int status;
-  std::string err;  // what was written to standard error
-};
-
-// Returns how the child process `child` ended, with what it wrote to the
-// pipe whose reading end is `err`, which is closed: exit status -1 when a
-// signal ended it.
-told finished(pid_t child, int err) {
-  std::string said;
-  char chunk[256];
-  ssize_t n = 0;
-  while ((n = read(err, chunk, sizeof chunk)) > 0) {
-    said.append(chunk, static_cast<std::size_t>(n));
-  }
-  close(err);
-  int raw = 0;
-  waitpid(child, &raw, 0);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, said};
-}
-
 // Runs the program in a child process, with the catalogues of the build
 // tree (or of `catalogues`), no locale variable but the NAME=value settings
-// given, and the failure given; returns its exit status and what it said.
-told run_failing(failure what, const std::vector<std::string>& settings,
-                 const char* catalogues = KINDAY_BUILD_LOCALEDIR) {
-  int err[2];
-  if (pipe(err) != 0) {
-    return {-1, std::strerror(errno)};
-  }
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
+// given, and the failure given; returns its exit status and what it said
+// on standard error.
+testing::run_result run_failing(
+    failure what, const std::vector<std::string>& settings,
+    const char* catalogues = KINDAY_BUILD_LOCALEDIR) {
+  return testing::run_in_child([&] {
     std::vector<std::string> names;
     for (char** e = environ; *e != nullptr; ++e) {
       const std::string setting = *e;
@@ -78,7 +53,6 @@ told run_failing(failure what, const std::vector<std::string>& settings,
       setenv(setting.substr(0, eq).c_str(), setting.substr(eq + 1).c_str(), 1);
     }
     catalogue_directory = catalogues;
-    dup2(err[1], STDERR_FILENO);
     if (what == failure::closed) {
       close(STDOUT_FILENO);
     } else {
@@ -87,9 +61,7 @@ told run_failing(failure what, const std::vector<std::string>& settings,
     const civil_date today{7, 26, 1995};
     const char* argv[] = {"kinday", nullptr};
     _exit(run(1, argv, what == failure::clock ? nullptr : &today));
-  }
-  close(err[1]);
-  return finished(child, err[0]);
+  });
 }
 
 TEST(Messages, InTheLanguageOfLcMessages) {
@@ -136,7 +108,7 @@ TEST(Messages, InTheLanguageOfLcMessages) {
     for (const std::string& s : c.settings) {
       shown += s + " ";
     }
-    const told clock = run_failing(failure::clock, settings);
+    const testing::run_result clock = run_failing(failure::clock, settings);
     EXPECT_EQ(clock.status, 1) << shown;
     EXPECT_EQ(clock.err, c.spanish ? clock_es : clock_en) << shown;
 
@@ -145,7 +117,7 @@ TEST(Messages, InTheLanguageOfLcMessages) {
     // C library's own Spanish).
     const bool reasons = !c.spanish || libc_speaks_spanish;
     for (const auto& f : write_failures) {
-      const told write = run_failing(f.what, settings);
+      const testing::run_result write = run_failing(f.what, settings);
       EXPECT_EQ(write.status, 1) << shown;
       const std::string prefix =
           c.spanish ? "kinday: error de escritura: " : "kinday: write error: ";
@@ -228,7 +200,7 @@ TEST(Messages, TranslationsLoseTheirControlCharacters) {
       {failure::clock, "kinday: [2J]0;ownedsin reloj\n"},
   };
   for (const auto& c : cases) {
-    const told said =
+    const testing::run_result said =
         run_failing(c.what, {"LANG=es_ES.UTF-8", locpath}, dir.path.c_str());
     EXPECT_EQ(said.status, 1);
     EXPECT_EQ(said.err.rfind(c.starts, 0), 0U) << said.err;
@@ -329,12 +301,7 @@ TEST(Messages, AHostileCatalogueInAWorldWritableDirectoryIsIgnored) {
   std::filesystem::remove(planted);
   ASSERT_TRUE(write_catalogue(planted, hostile()));
   ASSERT_EQ(chmod(dir.path.c_str(), 0777), 0);
-  int err[2];
-  ASSERT_EQ(pipe(err), 0);
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(err[1], STDERR_FILENO);
+  const testing::run_result said = testing::run_in_child([&] {
     dup2(open("/dev/full", O_WRONLY), STDOUT_FILENO);
     const std::string lang = "LANG=es_ES.UTF-8";
     char* const env[] = {const_cast<char*>(lang.c_str()),
@@ -343,9 +310,7 @@ TEST(Messages, AHostileCatalogueInAWorldWritableDirectoryIsIgnored) {
     execle(exe.c_str(), "kinday", "7-26-1995", static_cast<char*>(nullptr),
            env);
     _exit(126);
-  }
-  close(err[1]);
-  const told said = finished(child, err[0]);
+  });
   EXPECT_EQ(said.status, 1) << "-1: ended by a signal";
   EXPECT_EQ(said.err.find("owned"), std::string::npos) << said.err;
   EXPECT_TRUE(said.err.rfind("kinday: write error: ", 0) == 0 ||

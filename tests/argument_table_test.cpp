@@ -5,34 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "capture.h"
+#include "clock.h"
 #include "entry.h"
 #include "run_kinday.h"
+#include "tables.h"
 #include "time_zone.h"
 
 namespace kinday::testing {
 namespace {
 
 constexpr civil_date TODAY{5, 17, 2024};  // 17 May 2024
-// Clock readings, in seconds since 1970, at noon UTC of the day named.
-constexpr std::time_t YEAR_0 = -62135640000;      // 31 December of year 0
-constexpr std::time_t YEAR_1 = -62135553600;      // 1 January 1
-constexpr std::time_t YEAR_99 = -59011502400;     // 31 December 99
-constexpr std::time_t YEAR_100 = -59011416000;    // 1 January 100
-constexpr std::time_t YEAR_32767 = 971890920000;  // 31 December 32767
-constexpr std::time_t YEAR_32768 = 971891006400;  // 1 January 32768
-constexpr std::time_t YEAR_33658 = 1'000'000'000'000;
-
 // Returns what the program does for the arguments, through `start`, which
 // calls run() or run_at(), with its output in the platform's line ends,
 // as a run of the built kinday gives them.
 template <typename Start>
-outcome run_through(const std::vector<std::string>& args, Start start) {
-  outcome got = run_captured(args, start);
+run_result run_through(const std::vector<std::string>& args, Start start) {
+  run_result got = run_captured(args, start);
   got.out = platform_lines(got.out);
   return got;
 }
@@ -42,58 +34,18 @@ std::string shown(const std::vector<std::string>& args) {
   return args.empty() ? "(none)" : args[0];
 }
 
-// One row of tests/argument_table.txt.
-struct argument_case {
-  std::vector<std::string> args;  // after the program name
-  std::string selects;            // month-day-year
-  std::string first_line;         // the report's Gregorian line
-};
-
-// Returns text with each \xHH turned into the byte HH.
-std::string unescaped(const std::string& text) {
-  std::string bytes;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 2, "\\x") == 0 && i + 3 < text.size()) {
-      bytes += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
-      i += 3;
-    } else {
-      bytes += text[i];
-    }
-  }
-  return bytes;
-}
-
-// Returns the rows of the argument table.
-std::vector<argument_case> argument_table() {
-  std::vector<argument_case> rows;
-  std::istringstream in(read_bytes(KINDAY_ARGUMENT_TABLE));
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') {
-      continue;
-    }
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
-         start = tab + 1) {
-      fields.push_back(line.substr(start, tab - start));
-    }
-    fields.push_back(line.substr(start));
-    argument_case row{{}, fields.at(0), fields.at(1)};
-    for (std::size_t f = 2; f < fields.size(); ++f) {
-      row.args.push_back(unescaped(fields[f]));
-    }
-    rows.push_back(row);
-  }
-  return rows;
+// Returns the rows of tests/argument_table.txt.
+std::vector<argument_row> argument_table() {
+  return argument_rows(read_bytes(KINDAY_ARGUMENT_TABLE));
 }
 
 TEST(ArgumentTable, SelectsFieldByFieldOverToday) {
-  const std::vector<argument_case> cases = argument_table();
+  const std::vector<argument_row> cases = argument_table();
   ASSERT_GE(cases.size(), 20U);
-  for (const argument_case& c : cases) {
+  for (const argument_row& c : cases) {
     const run_result want = run_kinday({c.selects});
     ASSERT_EQ(want.status, 0) << c.selects;
-    const outcome got = run_through(c.args, [](int argc, const char** argv) {
+    const run_result got = run_through(c.args, [](int argc, const char** argv) {
       return run(argc, argv, &TODAY);
     });
     EXPECT_EQ(got.status, 0) << shown(c.args);
@@ -125,7 +77,7 @@ TEST(ArgumentTable, WithoutAUsableClockOnlyAFullDateReports) {
   for (const std::time_t now : {YEAR_0, YEAR_1, YEAR_99, YEAR_32768, YEAR_33658,
                                 static_cast<std::time_t>(-1)}) {
     for (const clockless_case& c : cases) {
-      const outcome got =
+      const run_result got =
           run_through(c.args, [now](int argc, const char** argv) {
             return run_at(argc, argv, now);
           });
@@ -163,9 +115,10 @@ TEST(ArgumentTable, AClockInTheYears100To32767IsToday) {
       {YEAR_32767, {"7/25/95"}, "7-25-1995"},
   };
   for (const auto& c : cases) {
-    const outcome got = run_through(c.args, [&c](int argc, const char** argv) {
-      return run_at(argc, argv, c.now);
-    });
+    const run_result got =
+        run_through(c.args, [&c](int argc, const char** argv) {
+          return run_at(argc, argv, c.now);
+        });
     EXPECT_EQ(got.status, 0) << c.now << " " << shown(c.args);
     EXPECT_EQ(got.err, "") << c.now << " " << shown(c.args);
     EXPECT_EQ(got.out, run_kinday({c.selects}).out)

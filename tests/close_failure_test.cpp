@@ -9,15 +9,14 @@
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
 #include <string>
 
+#include "child.h"
 #include "run_kinday.h"
-#include "scratch_dir.h"
 
 namespace kinday::testing {
 namespace {
@@ -43,28 +42,11 @@ bool fail_closing_stdout() {
          prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
-struct closed_run {
-  int status;
-  std::string out, err;
-};
-
 // Runs kinday 7-26-1995 with standard output on a file that fails to
 // close, and standard error on another file, or closed.
-closed_run run_failing_close(bool with_stderr) {
-  const scratch_dir dir;
-  const std::string out = dir.path + "/out";
-  const std::string err = dir.path + "/err";
-  const int o = create_new_file(out);
-  const int e = create_new_file(err);
-  if (dir.path.empty() || o < 0 || e < 0) {
-    return {-2, "", "no files of its own for the run"};
-  }
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(o, STDOUT_FILENO);
-    if (with_stderr) {
-      dup2(e, STDERR_FILENO);
-    } else {
+run_result run_failing_close(bool with_stderr) {
+  return run_in_child([with_stderr] {
+    if (!with_stderr) {
       close(STDERR_FILENO);
     }
     if (!fail_closing_stdout()) {
@@ -72,13 +54,7 @@ closed_run run_failing_close(bool with_stderr) {
     }
     execl(KINDAY_EXE, "kinday", "7-26-1995", static_cast<char*>(nullptr));
     _exit(126);
-  }
-  close(o);
-  close(e);
-  int raw = 0;
-  waitpid(child, &raw, 0);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_bytes(out),
-          read_bytes(err)};
+  });
 }
 
 TEST(CloseFailure, IsAWriteError) {
@@ -86,14 +62,14 @@ TEST(CloseFailure, IsAWriteError) {
   GTEST_SKIP() << "the filter would act on the emulator, not on kinday";
 #endif
   const std::string report = run_kinday({"7-26-1995"}).out;
-  const closed_run said = run_failing_close(true);
-  ASSERT_NE(said.status, -2) << said.err;
+  const run_result said = run_failing_close(true);
+  ASSERT_NE(said.status, -1) << said.err;
   ASSERT_NE(said.status, 125) << "no seccomp filter here";
   EXPECT_EQ(said.status, 1);
   EXPECT_EQ(said.out, report) << "every byte was written before the close";
   EXPECT_EQ(said.err, "kinday: write error: Input/output error\n");
 
-  const closed_run silent = run_failing_close(false);
+  const run_result silent = run_failing_close(false);
   EXPECT_EQ(silent.status, 1) << "a closed standard error changes no status";
   EXPECT_EQ(silent.out, report);
   EXPECT_EQ(silent.err, "");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "run_kinday.h"
+#include "tables.h"
 
 namespace kinday::testing {
 namespace {
@@ -25,29 +26,9 @@ std::string reading_part(const std::string& report) {
   return report.substr(report.find('\n') + 1);
 }
 
-// Returns the cases of a file of whole reports: each starts with a line
-// "$ kinday <argument>", and its report is every byte up to the next line
-// that starts so.
-std::vector<std::pair<std::string, std::string>> read_reports(
-    const std::string& file) {
-  std::vector<std::pair<std::string, std::string>> cases;
-  const std::string text = "\n" + file;  // every case now follows a "\n"
-  const std::string mark = "\n$ kinday ";
-  for (std::size_t at = text.find(mark); at != std::string::npos;) {
-    const std::size_t line_end = text.find('\n', at + 1);
-    const std::size_t next = text.find(mark, line_end);
-    const std::size_t end = next == std::string::npos ? text.size() : next + 1;
-    cases.emplace_back(
-        text.substr(at + mark.size(), line_end - at - mark.size()),
-        text.substr(line_end + 1, end - line_end - 1));
-    at = next;
-  }
-  return cases;
-}
-
 TEST(Report, EveryWordOfEveryTableInAWholeReport) {
   const auto cases =
-      read_reports(read_bytes(platform_path(KINDAY_WHOLE_REPORTS)));
+      whole_reports(read_bytes(platform_path(KINDAY_WHOLE_REPORTS)));
   ASSERT_FALSE(cases.empty()) << KINDAY_WHOLE_REPORTS;
   for (const auto& [argument, report] : cases) {
     EXPECT_EQ(report_of({argument}), platform_lines(report)) << argument;

@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "argv.h"
+#include "run_result.h"
 
 namespace kinday::testing {
-
-struct outcome {
-  int status;
-  std::string out, err;
-};
 
 // Returns what start(argc, argv) did, for the arguments after the program
 // name; `start` calls run() or run_at().
@@ -24,7 +20,7 @@ struct outcome {
 //     return run(argc, argv, nullptr);
 //   });  // {0, "25 julio 1995\n\n...", ""}
 template <typename Start>
-outcome run_captured(const std::vector<std::string>& args, Start start) {
+run_result run_captured(const std::vector<std::string>& args, Start start) {
   std::vector<const char*> argv = program_argv(args);
   ::testing::internal::CaptureStdout();
   ::testing::internal::CaptureStderr();

@@ -4,13 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace kinday::testing {
+#include "run_result.h"
 
-struct run_result {
-  int status = -1;  // exit status
-  std::string out;  // standard output, as bytes
-  std::string err;  // standard error, as bytes
-};
+namespace kinday::testing {
 
 struct run_options {
   // When not empty, replaces the capture of standard output with a shell
