@@ -1,10 +1,13 @@
 // What the page's tests share: how they start Debian's Chromium
 // (headless, with a profile of its own in the build tree, and off the
-// network), puppeteer-core, and their tally of checks.
+// network), puppeteer-core, the wait for the page's report, the native
+// kinday's text, the readers of the tables of cases, and the tally of
+// checks.
 // No request leaves a
 // test: every host name but 127.0.0.1 resolves to nothing, and the services that
 // Chromium calls on its own stay off.
 "use strict";
+const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
 
@@ -86,12 +89,61 @@ async function pageTab(browser) {
   return tab;
 }
 
+// Waits until the page in puppeteer tab `tab` has shown a report: its
+// data-shown-at mark, which it sets at each report.
+async function shownIn(tab) {
+  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+}
+
+// Does the async `action` in tab `tab` and waits until the page has shown
+// the report it leads to: await afterShown(tab, () => tab.goBack()).
+async function afterShown(tab, action) {
+  await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
+  await action();
+  await shownIn(tab);
+}
+
 // Opens `url` afresh in puppeteer tab `tab`, a new visit rather than a
 // move within the page, and waits until the page has shown its report.
 async function openPage(tab, url) {
   await tab.goto("about:blank");
   await tab.goto(url, { waitUntil: "load" });
-  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  await shownIn(tab);
+}
+
+// Returns what the native kinday `native` prints for the arguments
+// `args`, in time zone `tz`, decoded from ISO-8859-1; each run once.
+const nativeRuns = new Map();
+function nativeText(native, args, tz = "UTC") {
+  const key = JSON.stringify([native, args, tz]);
+  if (!nativeRuns.has(key)) {
+    nativeRuns.set(key, execFileSync(native, args, { env: { ...process.env, TZ: tz } }).toString("latin1"));
+  }
+  return nativeRuns.get(key);
+}
+
+// Returns the rows of tests/argument_table.txt, in directory `testsDir`:
+// { selects, firstLine, args }, each argument's \xHH the byte HH (a
+// character of one byte).
+function argumentTable(testsDir) {
+  const text = fs.readFileSync(path.join(testsDir, "argument_table.txt"), "latin1");
+  return text.split("\n").filter((l) => l !== "" && !l.startsWith("#")).map((line) => {
+    const fields = line.split("\t");
+    const args = fields.slice(2).map((a) =>
+      a.replace(/\\x([0-9A-Fa-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16))));
+    return { selects: fields[0], firstLine: fields[1], args };
+  });
+}
+
+// Returns the cases of tests/whole_reports.txt, in directory `testsDir`:
+// { argument, report }, the report as bytes.
+function wholeReports(testsDir) {
+  const text = fs.readFileSync(path.join(testsDir, "whole_reports.txt")).toString("latin1");
+  const found = [...text.matchAll(/^\$ kinday (.*)\n/gm)];
+  return found.map((m, i) => {
+    const end = i + 1 < found.length ? found[i + 1].index : text.length;
+    return { argument: m[1], report: Buffer.from(text.slice(m.index + m[0].length, end), "latin1") };
+  });
 }
 
 // Returns the fills of report/palette.h, the one place they are written:
@@ -118,4 +170,7 @@ function run(test) {
   });
 }
 
-module.exports = { chromiumFlags, launch, pageTab, openPage, palette, cssColour, run, check, same, finish };
+module.exports = {
+  chromiumFlags, launch, pageTab, shownIn, afterShown, openPage, nativeText, argumentTable, wholeReports,
+  palette, cssColour, run, check, same, finish,
+};

@@ -11,7 +11,9 @@ const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { launch, pageTab, openPage, palette, cssColour, run, check, same } = require("./browser_support.js");
+const {
+  launch, pageTab, afterShown, shownIn, openPage, nativeText: nativeRun, palette, cssColour, run, check, same,
+} = require("./browser_support.js");
 
 const [page, native, chromium, python] = process.argv.slice(2);
 const pageUrl = pathToFileURL(path.resolve(page)).href;
@@ -20,14 +22,7 @@ const buildDir = path.dirname(path.resolve(page));
 
 // Returns what the native kinday prints for `argument`, decoded from
 // ISO-8859-1.
-const nativeCache = new Map();
-function nativeText(argument) {
-  if (!nativeCache.has(argument)) {
-    nativeCache.set(argument, execFileSync(native, [argument], { env: { ...process.env, TZ: "UTC" } })
-      .toString("latin1"));
-  }
-  return nativeCache.get(argument);
-}
+const nativeText = (argument) => nativeRun(native, [argument]);
 
 // Returns the figures of a native report: kin number, mark, seal, tone,
 // colour, the moon line, the Gregorian line.
@@ -65,26 +60,8 @@ const PAGE_MOONS = ["Magn\u00e9tica", "Lunar", "El\u00e9ctrica", "Autoexistente"
 
 const fills = palette();
 
-run(async () => {
-  const browser = await launch(chromium, buildDir);
-  const tab = await pageTab(browser);
-
-  // Opens the page afresh at `hash` and waits for its report.
-  const open = (hash) => openPage(tab, pageUrl + hash);
-  // Sets the address's hash and waits until the page has shown it.
-  async function go(hash) {
-    await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
-    await tab.evaluate((h) => { location.hash = h; }, hash);
-    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
-  }
-  const report = () => tab.$eval("#report", (e) => e.textContent);
-  const legend = await (async () => {
-    await open("#7-26-1995");
-    return tab.$$eval("#legend .swatch", (all) => all.map((s) => getComputedStyle(s).backgroundColor));
-  })();
-  const colourWords = ["Rojo", "Blanco", "Azul", "Amarillo"];
-
-  // The moon, for the days that test its edges.
+// The moon, for the days that test its edges.
+async function theMoon({ tab, open, report, legend, colourWords }) {
   const moons = [
     // hash, the selected cell's date, the first cell, the year, the caption's moon, the report's
     ["#2-29-2024", "2024-03-01", "2024-02-07", 2023, "Luna 8 Gal\u00e1ctica del Halc\u00f3n", "Galactico"],
@@ -142,11 +119,13 @@ run(async () => {
     same(yearText, `A\u00f1o ${nativeReading(`7-26-${year}`).name} \u00b7 26 julio ${year} \u2013 25 julio ${year + 1}`,
       `${hash}: the year`);
   }
+}
 
-  // The edges of the years 100..32767: a day no address can reach is an
-  // empty cell, the caption spans the days that have one, the year 99 has
-  // no reading of its own (1999's is not its), and a calendar file is
-  // offered only for a year whose days all have four-digit years.
+// The edges of the years 100..32767: a day no address can reach is an
+// empty cell, the caption spans the days that have one, the year 99 has
+// no reading of its own (1999's is not its), and a calendar file is
+// offered only for a year whose days all have four-digit years.
+async function theYearsEdges({ tab, open, report }) {
   const edges = [
     // hash, the moon's cells with a date, the first and last of them, the year's line, the calendar file
     ["#1-1-100", 9, "0100-01-01", "0100-01-09", "A\u00f1o 26 julio 99 \u2013 25 julio 100", null],
@@ -183,8 +162,10 @@ run(async () => {
     same(shown.year, yearLine, `${hash}: the year`);
     same(shown.offered ? shown.name : null, file, `${hash}: the calendar file offered`);
   }
+}
 
-  // The way from day to day: the links, Back, and the arrow keys.
+// The way from day to day: the links, Back, and the arrow keys.
+async function theWayFromDayToDay({ tab, open, report }) {
   const steps = [
     // hash, the day before, the day after, the first day of the moon before, after
     ["#2-28-2024", "#2-27-2024", "#2-29-2024", "#1-10-2024", "#3-7-2024"],
@@ -206,21 +187,13 @@ run(async () => {
     same(links, { prev, next, prevMoon, nextMoon, today: "#" }, `${hash}: where the links lead`);
   }
   await open("#7-26-1995");
-  await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
-  await tab.click('a[rel="next"]');
-  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  await afterShown(tab, () => tab.click('a[rel="next"]'));
   same(await report(), nativeText("7-27-1995"), "the next day's link shows the next day");
-  await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
-  await tab.goBack();
-  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  await afterShown(tab, () => tab.goBack());
   same(await report(), nativeText("7-26-1995"), "Back shows the day before again");
-  await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
-  await tab.keyboard.press("ArrowLeft");
-  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  await afterShown(tab, () => tab.keyboard.press("ArrowLeft"));
   same(await tab.evaluate(() => location.hash), "#7-25-1995", "ArrowLeft goes to the day before");
-  await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
-  await tab.keyboard.press("ArrowRight");
-  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  await afterShown(tab, () => tab.keyboard.press("ArrowRight"));
   same(await tab.evaluate(() => location.hash), "#7-26-1995", "ArrowRight goes to the day after");
   await tab.focus("#date");
   await tab.keyboard.press("ArrowLeft");
@@ -228,10 +201,12 @@ run(async () => {
   same(await tab.evaluate(() => location.hash), "#7-26-1995", "the arrows move nothing from the date field");
   await open("#7-26-1995%");
   same(await report(), nativeText("7-26-1995%"), "#7-26-1995% reads as the command reads its argument");
+}
 
-  // The date field: set to the date shown, month first in the address,
-  // empty for a date the field cannot hold; and, under the reader's keys,
-  // changing the address only for a whole date.
+// The date field: set to the date shown, month first in the address,
+// empty for a date the field cannot hold; and, under the reader's keys,
+// changing the address only for a whole date.
+async function theDateField({ tab, open, go, report }) {
   for (const [hash, value] of [["#7-26-1995", "1995-07-26"], ["#1-5-2024", "2024-01-05"],
     ["#12-31-1999", "1999-12-31"], ["#1-5-999", "0999-01-05"], ["#7-26-100", "0100-07-26"],
     ["#2-30-1995", ""], ["#2-29-2023", ""], ["#12-31-32767", ""]]) {
@@ -289,9 +264,11 @@ run(async () => {
   await tab.$eval("#date", (e) => e.blur());
   same([await tab.$eval("#date", (e) => e.value), await tab.evaluate(() => location.hash)],
     ["1995-07-26", "#7-26-1995"], "leaving a half-typed field puts the shown date back");
+}
 
-  // The arrows with a modifier are the browser's, and at the edge of the
-  // years a step that is none leads nowhere.
+// The arrows with a modifier are the browser's, and at the edge of the
+// years a step that is none leads nowhere.
+async function theModifiedArrows({ tab, open, go }) {
   await open("#7-26-1995");
   for (const modifier of ["Alt", "Control", "Shift", "Meta"]) {
     await tab.keyboard.down(modifier);
@@ -311,9 +288,11 @@ run(async () => {
   await go("#1-1-100");
   same(await tab.evaluate(() => document.getElementById("prev-day").getAttribute("href")), null,
     "a step that becomes none drops the link it had");
+}
 
-  // The grid: each kin in the row of its seal, with its colour and mark,
-  // against 260 days of the native kinday; the selected kin outlined.
+// The grid: each kin in the row of its seal, with its colour and mark,
+// against 260 days of the native kinday; the selected kin outlined.
+async function theGrid({ tab, open, legend, colourWords }) {
   await open("#7-26-1995");
   const grid = await tab.evaluate(() => {
     const rows = [...document.querySelectorAll("#grid tr")].slice(1);
@@ -345,9 +324,11 @@ run(async () => {
   same(grid.flatMap((g) => g.cells).filter((c) => c.selected).map((c) => c.kin),
     [nativeReading("7-26-1995").kin], "grid: the selected kin");
   same(grid.map((g, s) => g.label.startsWith(`${s + 1} `)), grid.map(() => true), "grid: the seals in order");
+}
 
-  // The calendar file of the thirteen-moon year, downloaded as a reader
-  // downloads it, parsed by python3-icalendar.
+// The calendar file of the thirteen-moon year, downloaded as a reader
+// downloads it, parsed by python3-icalendar.
+async function theCalendarFile({ browser, tab, open, report }) {
   const downloads = fs.mkdtempSync(path.join(buildDir, "downloads-"));
   await (await browser.target().createCDPSession()).send("Browser.setDownloadBehavior",
     { behavior: "allow", downloadPath: downloads });
@@ -408,13 +389,13 @@ print(json.dumps([{"uid": str(e["UID"]), "start": e.decoded("DTSTART").isoformat
     same(e.description, nativeText(argumentOf(icsDay)), `${what}: its report`);
     icsDay = nextDay(icsDay, false);
   }
+}
 
-  // What cannot be read: an address too long for the engine's memory,
-  // and a clock outside the years 100..32767.
+// What cannot be read: an address too long for the engine's memory,
+// and a clock outside the years 100..32767.
+async function whatCannotBeRead({ browser, tab, open, report }) {
   await open("#7-26-1995");
-  await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
-  await tab.evaluate(() => { location.hash = "7-26-1995/" + "9".repeat(12 * 1000 * 1000); });
-  await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+  await afterShown(tab, () => tab.evaluate(() => { location.hash = "7-26-1995/" + "9".repeat(12 * 1000 * 1000); }));
   const tooLong = await report();
   check(/demasiado larga/.test(tooLong) && !tooLong.includes("julio"), "a too long address: a message, no report", tooLong);
   same(await tab.evaluate(() => ["moon", "oracle", "year", "found"].map((id) => document.getElementById(id).textContent)
@@ -433,17 +414,19 @@ print(json.dumps([{"uid": str(e["UID"]), "start": e.decoded("DTSTART").isoformat
   for (const [hash, shows] of [["", "No se puede leer la fecha de hoy"], ["#7", "No se puede leer la fecha de hoy"],
     ["#7-26-1995", "26 julio 1995"]]) {
     await clockTab.goto(pageUrl + hash, { waitUntil: "load" });
-    await clockTab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+    await shownIn(clockTab);
     const text = await clockTab.$eval("#report", (e) => e.textContent);
     check(text.startsWith(shows), `a clock in the year 40000, ${hash || "no date"}`, text);
     const moonRows = await clockTab.$$eval("#moon tr", (rows) => rows.length);
     check((moonRows === 0) === shows.startsWith("No se"), `a clock in the year 40000, ${hash || "no date"}: a moon only with a report`, moonRows);
   }
   await clockTab.close();
+}
 
-  // At a phone's width: nothing wider than the screen, report lines that
-  // wrap as continued lines, seal names shown, and a selected day that
-  // stands out from every cell.
+// At a phone's width: nothing wider than the screen, report lines that
+// wrap as continued lines, seal names shown, and a selected day that
+// stands out from every cell.
+async function atAPhonesWidth({ tab, open, report }) {
   await tab.setViewport({ width: 360, height: 800 });
   await open("#6-27-1996");
   const phone = await tab.evaluate(() => {
@@ -468,6 +451,34 @@ print(json.dumps([{"uid": str(e["UID"]), "start": e.decoded("DTSTART").isoformat
   await tab.screenshot({ path: path.join(buildDir, "page_wide_leap.png"), fullPage: true });
   await open("#6-27-1996");
   await tab.screenshot({ path: path.join(buildDir, "page_wide_moon13.png"), fullPage: true });
+}
 
+run(async () => {
+  const browser = await launch(chromium, buildDir);
+  const tab = await pageTab(browser);
+
+  // Opens the page afresh at `hash` and waits for its report.
+  const open = (hash) => openPage(tab, pageUrl + hash);
+  // Sets the address's hash and waits until the page has shown it.
+  async function go(hash) {
+    await afterShown(tab, () => tab.evaluate((h) => { location.hash = h; }, hash));
+  }
+  const report = () => tab.$eval("#report", (e) => e.textContent);
+  const legend = await (async () => {
+    await open("#7-26-1995");
+    return tab.$$eval("#legend .swatch", (all) => all.map((s) => getComputedStyle(s).backgroundColor));
+  })();
+  const colourWords = ["Rojo", "Blanco", "Azul", "Amarillo"];
+
+  const page = { browser, tab, open, go, report, legend, colourWords };
+  await theMoon(page);
+  await theYearsEdges(page);
+  await theWayFromDayToDay(page);
+  await theDateField(page);
+  await theModifiedArrows(page);
+  await theGrid(page);
+  await theCalendarFile(page);
+  await whatCannotBeRead(page);
+  await atAPhonesWidth(page);
   await browser.close();
 });

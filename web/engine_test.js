@@ -4,10 +4,10 @@
 //
 //   node engine_test.js build/web/kinday_engine.js build/test/kinday tests
 "use strict";
-const assert = require("assert");
 const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
+const { argumentTable, wholeReports, check, same, finish } = require("./browser_support.js");
 
 const [enginePath, native, testsDir] = process.argv.slice(2);
 if (!fs.existsSync(native)) {
@@ -20,30 +20,10 @@ function nativeReport(argument) {
   return execFileSync(native, [argument]);
 }
 
-// Returns the rows of tests/argument_table.txt: { selects, firstLine, args }.
-function argumentTable() {
-  const text = fs.readFileSync(path.join(testsDir, "argument_table.txt"), "latin1");
-  return text.split("\n").filter((l) => l !== "" && !l.startsWith("#")).map((line) => {
-    const fields = line.split("\t");
-    const args = fields.slice(2).map((a) =>
-      a.replace(/\\x([0-9A-Fa-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16))));
-    return { selects: fields[0], firstLine: fields[1], args };
-  });
-}
-
-// Returns the arguments and reports of tests/whole_reports.txt.
-function wholeReports() {
-  const bytes = fs.readFileSync(path.join(testsDir, "whole_reports.txt"));
-  const text = bytes.toString("latin1");
-  const cases = [];
-  const mark = /^\$ kinday (.*)\n/gm;
-  const found = [...text.matchAll(mark)];
-  found.forEach((m, i) => {
-    const start = m.index + m[0].length;
-    const end = i + 1 < found.length ? found[i + 1].index : text.length;
-    cases.push({ argument: m[1], report: Buffer.from(text.slice(start, end), "latin1") });
-  });
-  return cases;
+// Checks that the bytes `got` are the bytes `want`.
+function sameBytes(got, want, what) {
+  const shown = (bytes) => JSON.stringify(bytes.toString("latin1")).slice(0, 300);
+  check(Buffer.compare(got, want) === 0, what, `got  ${shown(got)}\n  want ${shown(want)}`);
 }
 
 require(path.resolve(enginePath))().then((engine) => {
@@ -63,19 +43,6 @@ require(path.resolve(enginePath))().then((engine) => {
     while (engine.HEAPU8[end] !== 0) end++;
     return Buffer.from(engine.HEAPU8.subarray(report, end));
   }
-
-  let checked = 0;
-  let failed = 0;
-  const expect = (got, want, what) => {
-    checked++;
-    try {
-      assert.deepStrictEqual(got, want);
-    } catch (e) {
-      failed++;
-      const shown = (bytes) => JSON.stringify(bytes.toString("latin1")).slice(0, 300);
-      console.error(`FAIL ${what}:\n  got  ${shown(got)}\n  want ${shown(want)}`);
-    }
-  };
 
   // Every export takes any integer: one outside its range gets its none,
   // before any report and after one.
@@ -120,12 +87,12 @@ require(path.resolve(enginePath))().then((engine) => {
     for (const [name, args, none, read] of nones) {
       for (const a of args) {
         const got = read(engine[name](a));
-        expect(Buffer.from(JSON.stringify(got)), Buffer.from(JSON.stringify(none)), `${name}(${a}), ${when}`);
+        same(got, none, `${name}(${a}), ${when}`);
       }
     }
     for (const [name, argLists, none] of pairs) {
       for (const a of argLists) {
-        expect(Buffer.from(String(engine[name](...a))), Buffer.from(String(none)), `${name}(${a}), ${when}`);
+        same(engine[name](...a), none, `${name}(${a}), ${when}`);
       }
     }
   }
@@ -139,31 +106,28 @@ require(path.resolve(enginePath))().then((engine) => {
     ["_kinday_web_plasma", -1], ["_kinday_web_field_date", ""], ["_kinday_web_moon_title", ""],
     ["_kinday_web_wave_name", ""]]) {
     const got = engine[name]();
-    expect(Buffer.from(String(typeof none === "string" ? text(got) : got)), Buffer.from(String(none)),
-      `${name}(), before any report`);
+    same(typeof none === "string" ? text(got) : got, none, `${name}(), before any report`);
   }
-  for (const row of argumentTable()) {
+  for (const row of argumentTable(testsDir)) {
     const first = row.args.length > 0 ? row.args[0] : null;
     const got = webReport(first, 5, 17, 2024);
-    expect(got, nativeReport(row.selects), `#${JSON.stringify(first)} selects ${row.selects}`);
-    expect(got.subarray(0, got.indexOf(10) + 1), Buffer.from(row.firstLine + "\n", "latin1"),
+    sameBytes(got, nativeReport(row.selects), `#${JSON.stringify(first)} selects ${row.selects}`);
+    sameBytes(got.subarray(0, got.indexOf(10) + 1), Buffer.from(row.firstLine + "\n", "latin1"),
       `first line of #${JSON.stringify(first)}`);
   }
-  for (const c of wholeReports()) {
-    expect(webReport(c.argument, 5, 17, 2024), c.report, `whole report of ${c.argument}`);
-    expect(nativeReport(c.argument), c.report, `native whole report of ${c.argument}`);
+  for (const c of wholeReports(testsDir)) {
+    sameBytes(webReport(c.argument, 5, 17, 2024), c.report, `whole report of ${c.argument}`);
+    sameBytes(nativeReport(c.argument), c.report, `native whole report of ${c.argument}`);
   }
   // A long address costs nothing more than a short one: only its first
   // three fields are read.
-  expect(webReport("7-26-1995/" + "9".repeat(100000), 1, 1, 2000), nativeReport("7-26-1995"),
+  sameBytes(webReport("7-26-1995/" + "9".repeat(100000), 1, 1, 2000), nativeReport("7-26-1995"),
     "a long address");
 
   checkNones("after the reports");
   // A today with no such month or day is no today.
   for (const [month, day] of [[0, 1], [13, 1], [1, 0], [1, 32], [-1, -1]]) {
-    expect(Buffer.from(String(engine._kinday_web_report(0, month, day, 2024))), Buffer.from("0"),
-      `today ${month}/${day}/2024: no report`);
+    same(engine._kinday_web_report(0, month, day, 2024), 0, `today ${month}/${day}/2024: no report`);
   }
-  console.log(`${checked - failed} passed, ${failed} failed`);
-  process.exit(failed === 0 ? 0 : 1);
+  finish();
 });

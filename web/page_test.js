@@ -10,7 +10,7 @@ const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { chromiumFlags, check, finish } = require("./browser_support.js");
+const { chromiumFlags, nativeText: nativeRun, check, finish } = require("./browser_support.js");
 
 const [page, native, chromium] = process.argv.slice(2);
 if (!fs.existsSync(native)) {
@@ -38,9 +38,7 @@ function reportText(dom) {
 }
 
 // Returns what the native kinday prints, decoded from ISO-8859-1.
-function nativeText(args, tz) {
-  return execFileSync(native, args, { env: { ...process.env, TZ: tz } }).toString("latin1");
-}
+const nativeText = (args, tz) => nativeRun(native, args, tz);
 
 
 const cases = [

@@ -13,7 +13,7 @@ const http = require("http");
 const path = require("path");
 const url = require("url");
 const zlib = require("zlib");
-const { launch, palette, run, check, same } = require("./browser_support.js");
+const { launch, afterShown, shownIn, palette, run, check, same } = require("./browser_support.js");
 
 
 const [buildDir, chromium] = process.argv.slice(2);
@@ -86,7 +86,7 @@ run(async () => {
   }
   async function shown(tab, url) {
     await tab.goto(url, { waitUntil: "load" });
-    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+    await shownIn(tab);
   }
   // Checks a page: no violation of its policy, no console error, no
   // request but its own, and none of axe-core's violations.
@@ -140,9 +140,7 @@ run(async () => {
     const hidden = stops.filter((s) => s.at >= 0 && !s.visible);
     check(hidden.length === 0, "each focus is visible", JSON.stringify(hidden.slice(0, 3)));
     await tab.focus("#next-day");
-    await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
-    await tab.keyboard.press("Enter");
-    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+    await afterShown(tab, () => tab.keyboard.press("Enter"));
     check(await tab.evaluate(() => location.hash) === "#7-27-1995", "Enter on a link follows it");
     await tab.close();
   }

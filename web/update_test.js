@@ -12,7 +12,7 @@ const crypto = require("crypto");
 const fs = require("fs");
 const http = require("http");
 const path = require("path");
-const { launch, run, check, same } = require("./browser_support.js");
+const { launch, shownIn, run, check, same } = require("./browser_support.js");
 const { worker } = require("./make_site.js");
 
 const [buildDir, chromium] = process.argv.slice(2);
@@ -87,7 +87,7 @@ run(async () => {
     } else {
       await tab.goto(origin + "/#7-26-1995", { waitUntil: "load" });
     }
-    await tab.waitForFunction(() => document.documentElement.dataset.shownAt !== undefined);
+    await shownIn(tab);
     await tab.evaluate(() => navigator.serviceWorker.ready);
     // The browser looks for a new worker at each visit, on its own time:
     // ask for that look now, and wait until it has settled, the new worker
