@@ -17,8 +17,8 @@
 # natively, under the emulator of its build's cache, or under Wine, and
 # must exit 0 and print the bytes of the tested x86_64 build (with CR LF
 # on Windows). The rpm check installs into a scratch root (rpm --root), so
-# it runs as root. rpm, rpmlint and Wine get a HOME of their own in the
-# scratch directory, which is removed at the end.
+# it runs as root. rpm, rpmlint, lintian and Wine get a HOME and a TMPDIR
+# of their own in the scratch directory, which is removed at the end.
 set -euo pipefail
 shopt -s lastpipe # a check at the end of a pipe runs here, and can fail
 kind=$1 file=$(realpath "$2") build=${3:-}
@@ -29,8 +29,8 @@ source packaging/elf.sh
 version=$(cached test CMAKE_PROJECT_VERSION)
 check=$(mktemp -d)
 trap 'rm -rf "$check"' EXIT
-export HOME=$check/home LC_ALL=C
-mkdir "$HOME"
+export HOME=$check/home TMPDIR=$check/tmp LC_ALL=C
+mkdir "$HOME" "$TMPDIR"
 failed=0
 
 # Says what failed and marks the check failed.

@@ -28,6 +28,13 @@ function chromiumFlags(profile) {
   return flags;
 }
 
+// Returns Chromium's environment, in time zone `tz`: what it writes for
+// itself outside its profile (its temporary files, ~/.cache) goes in the
+// profile `profile` too, which the test removes.
+function chromiumEnv(profile, tz) {
+  return { ...process.env, TZ: tz, HOME: profile, TMPDIR: profile };
+}
+
 // Returns puppeteer-core from web/node_modules, or ends the test with
 // what to run for it.
 function loadPuppeteer() {
@@ -70,7 +77,7 @@ async function launch(chromium, dir) {
   const profile = fs.mkdtempSync(path.join(path.resolve(dir), "chromium-profile-"));
   const browser = await loadPuppeteer().launch({
     executablePath: chromium, headless: true, args: chromiumFlags(profile),
-    env: { ...process.env, TZ: "UTC" },
+    env: chromiumEnv(profile, "UTC"),
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
@@ -171,6 +178,6 @@ function run(test) {
 }
 
 module.exports = {
-  chromiumFlags, launch, pageTab, shownIn, afterShown, openPage, nativeText, argumentTable, wholeReports,
+  chromiumFlags, chromiumEnv, launch, pageTab, shownIn, afterShown, openPage, nativeText, argumentTable, wholeReports,
   palette, cssColour, run, check, same, finish,
 };
