@@ -39,8 +39,8 @@
 #
 # The bytes depend on the commit and SOURCE_DATE_EPOCH alone (the commit's
 # time when it is not set), not on the directory, the time or the umask.
-# It writes nothing outside dist/ and build/: its tools get a HOME and a
-# TMPDIR under build/dist-tree/build/.
+# It writes nothing outside dist/ and build/: its tools get a HOME under
+# build/dist-tree/build/ and a TMPDIR of their own, removed at the end.
 # Needs the packages of every check (README: Quick start), and the page's
 # tests' tools (npm ci --prefix web).
 set -euo pipefail
@@ -93,9 +93,13 @@ rm -f build/dist-tree/CMakeUserPresets.json
 ln -s "$source/web/node_modules" build/dist-tree/web/node_modules
 cd build/dist-tree
 logs=build/dist-logs
-mkdir -p "$logs" build/home build/tmp
-# Whatever the tools write for themselves stays in the build.
-export HOME=$PWD/build/home TMPDIR=$PWD/build/tmp
+mkdir -p "$logs" build/home
+# Whatever the tools write for themselves stays in the build (HOME), or
+# in a temporary folder of the script's own, removed at the end (TMPDIR:
+# under the caller's, as a socket's path must stay short).
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME=$PWD/build/home TMPDIR=$scratch
 
 # Runs one workflow's steps, or with --sums all but its tests, with the
 # output in build/dist-logs/<preset>.log. When one fails, says which,

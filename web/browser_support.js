@@ -9,6 +9,7 @@
 "use strict";
 const { execFileSync } = require("child_process");
 const fs = require("fs");
+const os = require("os");
 const path = require("path");
 
 // Returns Chromium's command-line flags, with its profile in `profile`.
@@ -28,11 +29,21 @@ function chromiumFlags(profile) {
   return flags;
 }
 
-// Returns Chromium's environment, in time zone `tz`: what it writes for
-// itself outside its profile (its temporary files, ~/.cache) goes in the
-// profile `profile` too, which the test removes.
-function chromiumEnv(profile, tz) {
-  return { ...process.env, TZ: tz, HOME: profile, TMPDIR: profile };
+// Returns the folders of one Chromium: `profile`, new in `dir`, which is
+// its HOME too (for ~/.cache), and a new temporary folder of its own (its
+// sockets' paths must stay short, so not in the build tree); env(tz) is
+// its environment in time zone `tz`, and remove() removes both folders.
+function chromiumFolders(dir) {
+  const profile = fs.mkdtempSync(path.join(path.resolve(dir), "chromium-profile-"));
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), "kinday-chromium-"));
+  return {
+    profile,
+    env: (tz) => ({ ...process.env, TZ: tz, HOME: profile, TMPDIR: tmp }),
+    remove() {
+      fs.rmSync(profile, { recursive: true, force: true });
+      fs.rmSync(tmp, { recursive: true, force: true });
+    },
+  };
 }
 
 // Returns puppeteer-core from web/node_modules, or ends the test with
@@ -72,17 +83,17 @@ function finish() {
 }
 
 // Starts Chromium through puppeteer-core, in UTC, its profile in a new
-// folder of `dir`; the browser's close() removes the profile too.
+// folder of `dir`; the browser's close() removes its folders too.
 async function launch(chromium, dir) {
-  const profile = fs.mkdtempSync(path.join(path.resolve(dir), "chromium-profile-"));
+  const folders = chromiumFolders(dir);
   const browser = await loadPuppeteer().launch({
-    executablePath: chromium, headless: true, args: chromiumFlags(profile),
-    env: chromiumEnv(profile, "UTC"),
+    executablePath: chromium, headless: true, args: chromiumFlags(folders.profile),
+    env: folders.env("UTC"),
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    folders.remove();
   };
   return browser;
 }
@@ -178,6 +189,6 @@ function run(test) {
 }
 
 module.exports = {
-  chromiumFlags, chromiumEnv, launch, pageTab, shownIn, afterShown, openPage, nativeText, argumentTable, wholeReports,
+  chromiumFlags, chromiumFolders, launch, pageTab, shownIn, afterShown, openPage, nativeText, argumentTable, wholeReports,
   palette, cssColour, run, check, same, finish,
 };

@@ -10,7 +10,7 @@ const { execFileSync } = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { chromiumFlags, chromiumEnv, nativeText: nativeRun, check, finish } = require("./browser_support.js");
+const { chromiumFlags, chromiumFolders, nativeText: nativeRun, check, finish } = require("./browser_support.js");
 
 const [page, native, chromium] = process.argv.slice(2);
 if (!fs.existsSync(native)) {
@@ -18,15 +18,15 @@ if (!fs.existsSync(native)) {
   process.exit(1);
 }
 // Chromium keeps its profile beside the page, in the build tree.
-const profile = fs.mkdtempSync(path.join(path.dirname(path.resolve(page)), "chromium-profile-"));
-const flags = chromiumFlags(profile);
+const folders = chromiumFolders(path.dirname(path.resolve(page)));
+const flags = chromiumFlags(folders.profile);
 
 // Returns the page's DOM for `hash` once it has loaded: the page compiles
 // its WebAssembly and shows the report before its load event.
 function dumpDom(hash, tz) {
   const url = pathToFileURL(path.resolve(page)).href + hash;
   return execFileSync(chromium, [...flags, "--dump-dom", url],
-    { env: chromiumEnv(profile, tz), stdio: ["ignore", "pipe", "ignore"] }).toString("utf8");
+    { env: folders.env(tz), stdio: ["ignore", "pipe", "ignore"] }).toString("utf8");
 }
 
 // Returns the text of #report in a dumped DOM, or null.
@@ -68,6 +68,6 @@ for (const tz of ["UTC", "Pacific/Kiritimati", "Pacific/Pago_Pago"]) {
 
 execFileSync(chromium, [...flags, "--window-size=360,1900", "--hide-scrollbars",
   `--screenshot=${path.resolve(path.dirname(page), "page_phone.png")}`,
-  pathToFileURL(path.resolve(page)).href + "#7-25-1995"], { env: chromiumEnv(profile, "UTC"), stdio: "ignore" });
-fs.rmSync(profile, { recursive: true, force: true });
+  pathToFileURL(path.resolve(page)).href + "#7-25-1995"], { env: folders.env("UTC"), stdio: "ignore" });
+folders.remove();
 finish();
