@@ -102,12 +102,13 @@ trap 'rm -rf "$scratch"' EXIT
 export HOME=$PWD/build/home TMPDIR=$scratch
 
 # Runs one workflow's steps, or with --sums all but its tests, with the
-# output in build/dist-logs/<preset>.log. When one fails, says which,
+# output in build/dist-logs/<preset>.log and its name on standard error
+# (standard output is for the sums). When one fails, says which,
 # which tests failed and the end of each one's output, then stops.
 workflow() {
   local log=$logs/$1.log failed_tests=build/$1/Testing/Temporary/LastTestsFailed.log
   local type step status=0
-  echo "dist.sh: workflow $1"
+  echo "dist.sh: workflow $1" >&2
   rm -f "$failed_tests"
   if ((sums_only)); then
     while read -r type step; do
