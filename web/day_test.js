@@ -207,7 +207,10 @@ run(async () => {
   await tab.setViewport({ width: 360, height: 740 });
   for (const hash of ["#7-26-2025", "#6-27-1996"]) {
     await open(hash);
-    const phone = await tab.evaluate(() => {
+    // The page scrolls the grid to its kin at the frame after the report;
+    // a frame of the test's own comes after it, however slow the machine.
+    const phone = await tab.evaluate(async () => {
+      await new Promise((done) => requestAnimationFrame(() => done()));
       const box = (e) => e.getBoundingClientRect();
       const steps = [...document.querySelectorAll("#steps a")].map((a) => box(a).top);
       const cell = document.querySelector("#grid td.selected");
