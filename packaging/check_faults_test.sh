@@ -31,7 +31,7 @@ rpm_remade() {
   rpm --root "$work/root" --dbpath /var/lib/rpm --force-debian -i --nodeps --ignorearch "$from"
   rm -rf "$work/root/var"
   [[ $marked == unmarked ]] || lang='%lang(es) '
-  cat >"$work/kinday.spec" <<EOF
+  cat >"$work/kinday.rpmbuild" <<EOF
 Name: kinday
 Version: $version
 Release: 1
@@ -56,7 +56,7 @@ EOF
   rpmbuild -bb --quiet --target "$target" --define "_topdir $work/top" \
     --define '__spec_install_post /bin/true' --define '_build_id_links none' \
     --define 'debug_package %{nil}' --define '_binary_filedigest_algorithm 8' \
-    "$work/kinday.spec" >/dev/null 2>&1
+    "$work/kinday.rpmbuild" >/dev/null 2>&1
   mv "$work"/top/RPMS/*/*.rpm "$to"
 }
 
