@@ -8,10 +8,6 @@
 namespace kinday {
 namespace {
 
-// The day of a 365-day year on which the thirteen-moon year begins: 26 July.
-constexpr int MOON_YEAR_START = 206;
-constexpr int YEAR_LENGTH = 365;  // days in the count's year
-
 // Returns {month, day, year} as a date when its year lies in 100..32767,
 // else NO_DATE.
 civil_date date_in_range(int month, int day, int year) {

@@ -5,12 +5,8 @@
 namespace kinday {
 namespace {
 
-constexpr int SEALS = 20;
-constexpr int TONES = 13;
-constexpr int COUNT = SEALS * TONES;
 constexpr int ANALOG_SUM = 17;     // a seal and its analog's, mod 20
 constexpr int ANTIPODE_STEP = 10;  // from a seal to its antipode's
-constexpr int CASTLE_LENGTH = 52;  // kin in one castle
 constexpr int PLASMAS = 7;
 
 // Returns `value` mod `m` in 0..m-1.
@@ -23,9 +19,9 @@ int wrap(int value, int m) {
 std::int16_t kin_of(int seal, int tone) {
   // The kin k with k = seal (mod 20) and k = tone (mod 13): of the 13 kin
   // of its seal, the one of its tone.
-  int kin = wrap(seal, SEALS);
-  while (kin % TONES != wrap(tone, TONES)) {
-    kin += SEALS;
+  int kin = wrap(seal, SEAL_COUNT);
+  while (kin % TONE_COUNT != wrap(tone, TONE_COUNT)) {
+    kin += SEAL_COUNT;
   }
   return static_cast<std::int16_t>(kin);
 }
@@ -34,13 +30,13 @@ oracle oracle_of(const kin_reading& reading) {
   const int seal = reading.seal;
   const int tone = reading.tone;
   return {reading.kin, kin_of(reading.guide, tone),
-          kin_of(wrap(ANALOG_SUM - seal, SEALS), tone),
-          kin_of((seal + ANTIPODE_STEP) % SEALS, tone),
-          kin_of(SEALS - 1 - seal, TONES - 1 - tone)};
+          kin_of(wrap(ANALOG_SUM - seal, SEAL_COUNT), tone),
+          kin_of((seal + ANTIPODE_STEP) % SEAL_COUNT, tone),
+          kin_of(SEAL_COUNT - 1 - seal, TONE_COUNT - 1 - tone)};
 }
 
 std::int16_t wave_first_kin(std::int16_t kin) {
-  return static_cast<std::int16_t>(wrap(kin - kin % TONES, COUNT));
+  return static_cast<std::int16_t>(wrap(kin - kin % TONE_COUNT, KIN_COUNT));
 }
 
 std::int16_t castle_of(std::int16_t kin) {
@@ -60,9 +56,9 @@ civil_date wave_day(const civil_date& d, const kin_reading& reading,
 
 civil_date nearest_day_of_kin(const civil_date& d, const kin_reading& reading,
                               int kin) {
-  const int ahead = wrap(kin - reading.kin, COUNT);
-  return counted_days_after(real_day_of(d),
-                            ahead <= COUNT - ahead ? ahead : ahead - COUNT);
+  const int ahead = wrap(kin - reading.kin, KIN_COUNT);
+  return counted_days_after(
+      real_day_of(d), ahead <= KIN_COUNT - ahead ? ahead : ahead - KIN_COUNT);
 }
 
 civil_date day_of_kin_from(const civil_date& d, int kin, int nth) {
@@ -71,7 +67,7 @@ civil_date day_of_kin_from(const civil_date& d, int kin, int nth) {
   if (r.kin == kin && nth == 0) {
     return d;  // a 29 February too, which the count counts as 1 March
   }
-  return counted_days_after(d, wrap(kin - r.kin, COUNT) + nth * COUNT);
+  return counted_days_after(d, wrap(kin - r.kin, KIN_COUNT) + nth * KIN_COUNT);
 }
 
 }  // namespace kinday

@@ -9,17 +9,16 @@
 // tone). Its wave is the 13 kin from the last of tone 0 up to it (kin -
 // tone) on; its castle one of five runs of 52 kin. A day of a moon has a
 // plasma, one of seven, in turn from the moon's first day; the day out of
-// time has none. Each moon has an animal.
+// time has none. Their names are the page's words (web/page_words.h).
 //
 //   kin_reading r;
-//   compute_reading(r, 2025, 7, 26);       // kin 123, Semilla Resonante
-//   oracle_of(r);       // {123, 175, 214, 253, 136}: kin 124, 176, 215, 254,
-//   137 wave_first_kin(r.kin);  // 117: kin 118, of the Espejo
-//   castle_of(r.kin);       // 2: the third castle, azul
-//   plasma_of(r);           // 0: Dali
+//   compute_reading(r, 2025, 7, 26);  // kin 123, Semilla Resonante
+//   oracle_of(r);                     // {123, 175, 214, 253, 136}
+//   wave_first_kin(r.kin);            // 117: kin 118, of the Espejo
+//   castle_of(r.kin);                 // 2: the third castle
+//   plasma_of(r);                     // 0: the first plasma
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "date_selection.h"
@@ -66,62 +65,5 @@ civil_date nearest_day_of_kin(const civil_date& d, const kin_reading& reading,
 // Returns day `nth` (0, 1, 2...) of kin 0..259 on or after the real date
 // `d`, `d` itself first if it is that kin's (a 29 February too).
 civil_date day_of_kin_from(const civil_date& d, int kin, int nth);
-
-// What the waves' names put before a seal's name: "del" or "de la", by
-// seal 0..19 ("Onda Encantada del Espejo", "de la Noche").
-inline constexpr std::array<const char*, 20> seal_articles{
-    "del",   "del",   "de la", "de la", "de la", "del", "de la",
-    "de la", "de la", "del",   "del",   "del",   "del", "del",
-    "del",   "del",   "de la", "del",   "de la", "del"};
-
-// The castles' colours, by castle 0..4.
-inline constexpr std::array<const char*, 5> castle_colours{
-    "rojo", "blanco", "azul", "amarillo", "verde"};
-
-// The plasmas, by plasma 0..6.
-inline constexpr std::array<const char*, 7> plasma_names{
-    "Dali", "Seli", "Gamma", "Kali", "Alfa", "Limi", "Silio"};
-
-// The moons' animals, by moon 0..12, in UTF-8, each with the article its
-// name takes: "Luna Galáctica del Halcón", "Luna Cósmica de la Tortuga".
-inline constexpr std::array<const char*, 13> moon_animals{"Murci\303\251lago",
-                                                          "Escorpi\303\263n",
-                                                          "Venado",
-                                                          "Lechuza",
-                                                          "Pavo Real",
-                                                          "Lagartija",
-                                                          "Mono",
-                                                          "Halc\303\263n",
-                                                          "Jaguar",
-                                                          "Perro",
-                                                          "Serpiente",
-                                                          "Conejo",
-                                                          "Tortuga"};
-inline constexpr std::array<const char*, 13> moon_animal_articles{
-    "del", "del", "del", "de la", "del", "de la", "del",
-    "del", "del", "del", "de la", "del", "de la"};
-
-// The moons' names as Spanish writes them after "Luna", by moon 0..12, in
-// UTF-8 (the report's own words, "Galactico", are tone_names of
-// vocabulary.h): "Luna Magnética" .. "Luna Cósmica".
-inline constexpr std::array<const char*, 13> moon_names{"Magn\303\251tica",
-                                                        "Lunar",
-                                                        "El\303\251ctrica",
-                                                        "Autoexistente",
-                                                        "Arm\303\263nica",
-                                                        "R\303\255tmica",
-                                                        "Resonante",
-                                                        "Gal\303\241ctica",
-                                                        "Solar",
-                                                        "Planetaria",
-                                                        "Espectral",
-                                                        "Cristal",
-                                                        "C\303\263smica"};
-
-// The months as Spanish writes them, by month 1..12 minus 1, in UTF-8 (the
-// report writes its own, "augosto", from vocabulary.h).
-inline constexpr std::array<const char*, 12> spoken_months{
-    "enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
-    "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
 
 }  // namespace kinday

@@ -44,9 +44,8 @@ TEST(Figures, TheDayOf26July2025) {
   EXPECT_STREQ(seal_names[static_cast<std::size_t>(wave_first_kin(r.kin) % 20)],
                "Espejo");
   EXPECT_EQ(r.tone + 1, 7) << "día 7 de 13";
-  EXPECT_EQ(castle_of(r.kin), 2);
-  EXPECT_STREQ(castle_colours[2], "azul");
-  EXPECT_STREQ(plasma_names[static_cast<std::size_t>(plasma_of(r))], "Dali");
+  EXPECT_EQ(castle_of(r.kin), 2) << "the third castle, azul";
+  EXPECT_EQ(plasma_of(r), 0) << "Dali";
 }
 
 TEST(Figures, HoldOverAll260Kin) {
@@ -86,8 +85,6 @@ TEST(Figures, PlasmasRunThroughEachMoon) {
   r.moon = DAY_OUT_OF_TIME;
   r.day_in_moon = 0;
   EXPECT_EQ(plasma_of(r), -1);
-  EXPECT_STREQ(moon_animals[0], "Murci\303\251lago");
-  EXPECT_STREQ(moon_animals[12], "Tortuga");
 }
 
 TEST(Figures, DaysOfAKin) {

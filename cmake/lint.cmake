@@ -18,13 +18,3 @@ add_custom_target(lint
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "clang-format"
   VERBATIM)
-
-# The web page's engine is built by Emscripten only; the lint build
-# compiles its sources natively too, so that clang-tidy and cppcheck see
-# them.
-add_library(kinday_web_lint OBJECT ${PROJECT_SOURCE_DIR}/web/web_report.cpp
-  ${PROJECT_SOURCE_DIR}/web/calendar.cpp ${PROJECT_SOURCE_DIR}/web/ics.cpp
-  ${PROJECT_SOURCE_DIR}/web/reading_figures.cpp)
-target_link_libraries(kinday_web_lint PRIVATE kinday_report kinday_date
-  kinday_calendar kinday_kin_cycle
-  kinday_warnings)

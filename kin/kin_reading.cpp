@@ -6,11 +6,6 @@ namespace kinday {
 
 namespace {
 
-constexpr std::int32_t COUNT_LENGTH = 260;     // kin in one round of the count
-constexpr std::int16_t SEAL_COUNT = 20;        // seals in the count
-constexpr std::int16_t TONE_COUNT = 13;        // tones in the count
-constexpr std::int32_t YEAR_LENGTH = 365;      // days in every year
-constexpr std::int16_t MOON_YEAR_START = 206;  // day_of_year of 26 July
 constexpr std::int16_t COLUMN_FIRST = 120;  // first kin of the central column
 constexpr std::int16_t COLUMN_LAST = 139;   // last kin of the central column
 
@@ -24,6 +19,10 @@ constexpr std::array<std::int16_t, 12> sum_month_lengths() {
 }
 
 constexpr std::array<std::int16_t, 12> days_before = sum_month_lengths();
+static_assert(days_before[MOON_YEAR_MONTH - 1] + MOON_YEAR_DAY - 1 ==
+              MOON_YEAR_START);
+static_assert(days_before[11] + month_lengths[11] == YEAR_LENGTH);
+static_assert(SEAL_COUNT * TONE_COUNT == KIN_COUNT);
 
 }  // namespace
 
@@ -33,9 +32,9 @@ std::int16_t day_of_year(std::int16_t month, std::int16_t day) {
 }
 
 std::int16_t wrap_260(std::int32_t count) {
-  std::int32_t rest = count % COUNT_LENGTH;
+  std::int32_t rest = count % KIN_COUNT;
   if (rest < 0) {
-    rest += COUNT_LENGTH;
+    rest += KIN_COUNT;
   }
   return static_cast<std::int16_t>(rest);
 }
@@ -63,13 +62,13 @@ int compute_reading(kin_reading& reading, std::int16_t year, std::int16_t month,
   }
   const std::int16_t day_in_year = day_of_year(month, day);
   const std::int32_t count =
-      (full_year - EPOCH_YEAR) * YEAR_LENGTH + day_in_year;
+      (full_year - EPOCH_YEAR) * std::int32_t{YEAR_LENGTH} + day_in_year;
   const std::int16_t e = wrap_260(count);
 
   reading.seal = static_cast<std::int16_t>((e + SEAL_OFFSET) % SEAL_COUNT);
   reading.tone = static_cast<std::int16_t>((e + TONE_OFFSET) % TONE_COUNT);
   reading.kin = wrap_260(e + KIN_OFFSET);
-  reading.colour = static_cast<std::int16_t>(reading.seal % 4);
+  reading.colour = static_cast<std::int16_t>(reading.seal % COLOUR_COUNT);
 
   const std::int16_t a =
       wrap_20(static_cast<std::int16_t>(reading.seal - reading.tone));

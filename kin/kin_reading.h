@@ -35,12 +35,26 @@ struct kin_reading {
   std::int16_t moon;            // 0..13; 13 is the day out of time
 };
 
+// The count's numbers, each written here once and read by every room.
+inline constexpr std::int16_t KIN_COUNT = 260;    // kin in one round, 0..259
+inline constexpr std::int16_t SEAL_COUNT = 20;    // seals, 0..19
+inline constexpr std::int16_t TONE_COUNT = 13;    // tones, 0..12
+inline constexpr std::int16_t COLOUR_COUNT = 4;   // colours, 0..3
+inline constexpr std::int16_t YEAR_LENGTH = 365;  // days in every counted year
+inline constexpr std::int16_t MOON_LENGTH = 28;   // days in one moon
+inline constexpr std::int16_t MOON_COUNT = 13;    // moons in a year, 0..12
+inline constexpr std::int16_t DAY_OUT_OF_TIME = 13;   // the moon of 25 July
+inline constexpr std::int16_t PORTAL_COUNT = 52;      // activation portals
+inline constexpr std::int16_t CASTLE_LENGTH = 52;     // kin in one castle, of 5
+inline constexpr std::int16_t MOON_YEAR_START = 206;  // day_of_year(7, 26)
+inline constexpr std::int16_t MOON_YEAR_MONTH = 7;    // the thirteen-moon year
+inline constexpr std::int16_t MOON_YEAR_DAY = 26;     // begins on 26 July
+
+// Where the count stands on 1 January 1995, day 0.
 inline constexpr std::int16_t SEAL_OFFSET = 7;    // seal of day 0 of the count
 inline constexpr std::int16_t TONE_OFFSET = 4;    // tone of day 0 of the count
 inline constexpr std::int16_t KIN_OFFSET = 147;   // kin of day 0 of the count
 inline constexpr std::int16_t EPOCH_YEAR = 1995;  // 1 January is day 0
-inline constexpr std::int16_t MOON_LENGTH = 28;   // days in one moon
-inline constexpr std::int16_t DAY_OUT_OF_TIME = 13;  // the moon of 25 July
 
 // Days in each month, January first. February always has 28.
 inline constexpr std::array<std::int16_t, 12> month_lengths{
@@ -48,7 +62,7 @@ inline constexpr std::array<std::int16_t, 12> month_lengths{
 
 // The 52 activation portals, as ascending kin indexes. The set is
 // symmetric: k is a portal exactly when 259 - k is.
-inline constexpr std::array<std::int16_t, 52> portal_kins{
+inline constexpr std::array<std::int16_t, PORTAL_COUNT> portal_kins{
     0,   19,  21,  38,  42,  49,  50,  57,  63,  68,  71,  76,  84,
     87,  92,  95,  105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
     145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 164, 167, 172,

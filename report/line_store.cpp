@@ -9,19 +9,27 @@ namespace kinday {
 line_buffer line_store{};
 
 int append_line(const char* text) {
-  const std::size_t length = std::strlen(text);
-  const std::size_t used = line_store.cursor;
-  if (length + 1 > LINE_STORE_SIZE - used) {
-    return 1;
-  }
-  std::memcpy(&line_store.bytes[used], text, length + 1);
-  line_store.cursor = static_cast<std::uint16_t>(used + length + 1);
-  return 1;
+  return append_line_to(line_store, text);
 }
 
 int fetch_line(char* dest, std::int16_t n) {
-  const char* const end = line_store.bytes.data() + LINE_STORE_SIZE;
-  const char* at = line_store.bytes.data();
+  return fetch_line_from(line_store, dest, n);
+}
+
+int append_line_to(line_buffer& store, const char* text) {
+  const std::size_t length = std::strlen(text);
+  const std::size_t used = store.cursor;
+  if (length + 1 > LINE_STORE_SIZE - used) {
+    return 1;
+  }
+  std::memcpy(&store.bytes[used], text, length + 1);
+  store.cursor = static_cast<std::uint16_t>(used + length + 1);
+  return 1;
+}
+
+int fetch_line_from(const line_buffer& store, char* dest, std::int16_t n) {
+  const char* const end = store.bytes.data() + LINE_STORE_SIZE;
+  const char* at = store.bytes.data();
   for (std::int16_t skipped = 0; skipped < n && at < end; ++skipped) {
     const void* const nul =
         std::memchr(at, '\0', static_cast<std::size_t>(end - at));

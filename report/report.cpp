@@ -22,13 +22,13 @@ const char* at(const Table& table, int i) {
   return table[static_cast<std::size_t>(i)];
 }
 
-// Formats one line into a scratch buffer and appends it to the store. The
-// format is always one of the literals of compose_reading.
+// Formats one line into a scratch buffer and appends it to `store`. The
+// format is always one of the literals of compose_into.
 template <typename... Args>
-void append_formatted(const char* format, Args... args) {
+void append_formatted(line_buffer& store, const char* format, Args... args) {
   std::array<char, SCRATCH_SIZE> scratch{};
   std::snprintf(scratch.data(), scratch.size(), format, args...);
-  append_line(scratch.data());
+  append_line_to(store, scratch.data());
 }
 
 }  // namespace
@@ -38,39 +38,43 @@ void format_kin_name(const kin_reading& reading, char* dest) {
                 at(tone_names, reading.tone), at(colour_names, reading.colour));
 }
 
-int compose_reading() {
-  const kin_reading& r = selected_reading;
-  compute_reading(selected_reading, selected_date.year, selected_date.month,
-                  selected_date.day);
-  line_store.cursor = 0;
+namespace {
+
+// Computes the reading of date `d` into `r` and replaces the lines of
+// `store` with its report's nine lines; returns 1.
+int compose_into(const civil_date& d, kin_reading& r, line_buffer& store) {
+  compute_reading(r, d.year, d.month, d.day);
+  store.cursor = 0;
 
   std::array<char, FETCH_SIZE> name{};
   format_kin_name(r, name.data());
-  append_line(name.data());
-  append_formatted("Yo %s para %s,", at(tone_verbs, r.tone),
+  append_line_to(store, name.data());
+  append_formatted(store, "Yo %s para %s,", at(tone_verbs, r.tone),
                    at(seal_verbs, r.seal));
-  append_formatted("%s %s.", at(tone_actions, r.tone),
+  append_formatted(store, "%s %s.", at(tone_actions, r.tone),
                    at(seal_essences, r.seal));
-  append_formatted("Sello %s %s", at(seal_cells, r.seal),
+  append_formatted(store, "Sello %s %s", at(seal_cells, r.seal),
                    at(seal_powers, r.seal));
-  append_formatted("Con el tono %s %s.", at(tone_names_lower, r.tone),
+  append_formatted(store, "Con el tono %s %s.", at(tone_names_lower, r.tone),
                    at(tone_powers, r.tone));
   if (r.guide == r.seal) {
-    append_formatted("%s", OWN_GUIDE);
+    append_formatted(store, "%s", OWN_GUIDE);
   } else {
-    append_formatted("Estoy guiado por el poder %s.", at(seal_powers, r.guide));
+    append_formatted(store, "Estoy guiado por el poder %s.",
+                     at(seal_powers, r.guide));
   }
-  append_formatted("%s", r.portal == 1 ? PORTAL : "");
-  append_formatted("%d %s %d", selected_date.day,
-                   at(month_names, selected_date.month - 1),
-                   selected_date.year);
+  append_formatted(store, "%s", r.portal == 1 ? PORTAL : "");
+  append_formatted(store, "%d %s %d", d.day, at(month_names, d.month - 1),
+                   d.year);
   if (r.moon < DAY_OUT_OF_TIME) {
-    append_formatted("%d %s", r.day_in_moon + 1, at(tone_names, r.moon));
+    append_formatted(store, "%d %s", r.day_in_moon + 1, at(tone_names, r.moon));
   } else {
-    append_formatted("%s", at(tone_names, DAY_OUT_OF_TIME));
+    append_formatted(store, "%s", at(tone_names, DAY_OUT_OF_TIME));
   }
   return 1;
 }
+
+}  // namespace
 
 const char* kin_marker(const kin_reading& reading) {
   if (reading.central_column == 1) {
@@ -79,14 +83,18 @@ const char* kin_marker(const kin_reading& reading) {
   return reading.portal == 1 ? " *" : " ";
 }
 
-std::size_t format_reading(char* dest) {
-  compose_reading();
+namespace {
+
+// Writes the report of the lines in `store`, whose reading is `r`, into
+// `dest` of REPORT_SIZE bytes; returns its length.
+std::size_t format_from(const line_buffer& store, const kin_reading& r,
+                        char* dest) {
   std::array<char, FETCH_SIZE> line{};
   std::size_t length = 0;
 
   // Appends line n of the store, then `tail`.
   const auto put_line = [&](std::int16_t n, const char* tail) {
-    fetch_line(line.data(), n);
+    fetch_line_from(store, line.data(), n);
     for (const char* text : {static_cast<const char*>(line.data()), tail}) {
       const std::size_t size =
           std::min(std::strlen(text), REPORT_SIZE - 1 - length);
@@ -99,15 +107,32 @@ std::size_t format_reading(char* dest) {
   put_line(7, "\n\n");
   put_line(0, "\n");
   put_line(8, ", ");
-  const int n =
-      std::snprintf(dest + length, REPORT_SIZE - length, "Kin : %d%s\n\n",
-                    selected_reading.kin + 1, kin_marker(selected_reading));
+  const int n = std::snprintf(dest + length, REPORT_SIZE - length,
+                              "Kin : %d%s\n\n", r.kin + 1, kin_marker(r));
   length = std::min(length + static_cast<std::size_t>(std::max(n, 0)),
                     REPORT_SIZE - 1);
   for (std::int16_t i = 1; i <= 6; ++i) {
     put_line(i, "\n");
   }
   return length;
+}
+
+}  // namespace
+
+int compose_reading() {
+  return compose_into(selected_date, selected_reading, line_store);
+}
+
+std::size_t format_reading(char* dest) {
+  compose_reading();
+  return format_from(line_store, selected_reading, dest);
+}
+
+std::size_t format_report_of(const civil_date& d, char* dest) {
+  kin_reading r{};
+  line_buffer store{};
+  compose_into(d, r, store);
+  return format_from(store, r, dest);
 }
 
 void print_reading(text_encoding encoding, std::FILE* out) {

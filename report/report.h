@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "date_selection.h"
 #include "encoding.h"
 #include "kin_reading.h"
 
@@ -50,6 +51,11 @@ extern kin_reading selected_reading;  // the reading of the selected date
 // Appends `text` and its NUL at the cursor and returns 1. A line that does
 // not fit in the bytes left is not stored.
 int append_line(const char* text);
+
+// The same, on a store of the caller's own: a report composed beside the
+// program's, as the web page's calendar file composes a year of them.
+int append_line_to(line_buffer& store, const char* text);
+int fetch_line_from(const line_buffer& store, char* dest, std::int16_t n);
 
 // Copies line n (line 0 when n <= 0) into dest, which holds at least
 // FETCH_SIZE bytes, and returns 1. The copy is cut to FETCH_SIZE - 1 bytes
@@ -76,6 +82,13 @@ const char* kin_marker(const kin_reading& reading);
 //   std::array<char, REPORT_SIZE> text{};
 //   format_reading(text.data());  // "26 julio 1995\n\nHechicero ..."
 std::size_t format_reading(char* dest);
+
+// Writes the report of date `d` into `dest` as format_reading does, with
+// a reading and a store of its own: selected_date, selected_reading and
+// line_store stay as they were. Returns its length.
+//
+//   format_report_of({7, 26, 1995}, text.data());  // "26 julio 1995\n\n..."
+std::size_t format_report_of(const civil_date& d, char* dest);
 
 // Composes the report and writes it to `out`, standard output unless
 // another stream is given (the web page's is in memory), its texts in the

@@ -6,7 +6,7 @@
 // selected day's ring, the grid on a phone.
 //
 //   node day_test.js build/web/kinday.html build/web/native/kinday \
-//     build/web/native/calendar/kinday_figures chromium
+//     build/web/native/web/kinday_figures chromium
 "use strict";
 const { execFileSync } = require("child_process");
 const path = require("path");

@@ -63,7 +63,7 @@ require(path.resolve(enginePath))().then((engine) => {
     ["_kinday_web_moon_cell", [-1, 28, 29, ...edges], 0, Number],
     ["_kinday_web_moon_also", [-1, 28, 29, ...edges], 0, Number],
     ["_kinday_web_moon_cell_kin", [-1, 28, 29, ...edges], -1, Number],
-    ["_kinday_web_year_name", [-1, 99, 32768, ...edges], "", text],
+    ["_kinday_web_moon_year_name", [-1, 99, 32768, ...edges], "", text],
     ["_kinday_web_ics", [-1, 99, 9999, 32767, ...edges], null, text],
     ["_kinday_web_wave_day", [-1, 13, ...edges], 0, Number],
     ["_kinday_web_wave_kin", [-1, 13, ...edges], -1, Number],
@@ -74,12 +74,12 @@ require(path.resolve(enginePath))().then((engine) => {
     ["_kinday_web_date_year", [0, 991231, ...edges], 0, Number],
     ["_kinday_web_castle_colour", [-1, 5, ...edges], "", text],
     ["_kinday_web_plasma_name", [-1, 7, ...edges], "", text],
-    ["_kinday_web_day_of_kin", [-1, 260, ...edges], 0, Number],
+    ["_kinday_web_nearest_day_of_kin", [-1, 260, ...edges], 0, Number],
   ];
   // The functions of two arguments, and of a date.
   const pairs = [
     ["_kinday_web_kin_of", [[-1, 0], [20, 0], [0, -1], [0, 13], [2147483647, 2147483647]], -1],
-    ["_kinday_web_days_of_kin", [[-1, 0, 1, 1, 2000], [260, 0, 1, 1, 2000], [0, -1, 1, 1, 2000],
+    ["_kinday_web_nth_day_of_kin", [[-1, 0, 1, 1, 2000], [260, 0, 1, 1, 2000], [0, -1, 1, 1, 2000],
       [0, 0, 2, 30, 2000], [0, 0, 13, 1, 2000], [0, 0, 1, 1, 99], [0, 0, 1, 1, 32768],
       [0, 0, 1, 1, -2147483648]], 0],
   ];
@@ -99,15 +99,28 @@ require(path.resolve(enginePath))().then((engine) => {
   checkNones("before any report");
   // What the selected date's functions give before there is one.
   for (const [name, none] of [["_kinday_web_kin", -1], ["_kinday_web_moon", -1],
-    ["_kinday_web_selected_cell", -1], ["_kinday_web_year", 0], ["_kinday_web_day_before", 0],
+    ["_kinday_web_selected_cell", -1], ["_kinday_web_moon_year", 0], ["_kinday_web_day_before", 0],
     ["_kinday_web_day_after", 0], ["_kinday_web_moon_before", 0], ["_kinday_web_moon_after", 0],
     ["_kinday_web_oracle_guide", -1], ["_kinday_web_oracle_analog", -1], ["_kinday_web_oracle_antipode", -1],
     ["_kinday_web_oracle_occult", -1], ["_kinday_web_wave_first_kin", -1], ["_kinday_web_castle", -1],
     ["_kinday_web_plasma", -1], ["_kinday_web_field_date", ""], ["_kinday_web_moon_title", ""],
-    ["_kinday_web_wave_name", ""]]) {
+    ["_kinday_web_wave_name", ""], ["_kinday_web_moon_year_span", ""], ["_kinday_web_moon_cells", 0]]) {
     const got = engine[name]();
     same(typeof none === "string" ? text(got) : got, none, `${name}(), before any report`);
   }
+  // A year's name and its calendar file read no selected date: they are
+  // the same before the first report as after one, and leave it as it was.
+  const yearName = text(engine._kinday_web_moon_year_name(2025));
+  same(yearName, "Semilla Resonante Amarillo", "the name of 2025, before any report");
+  const yearFile = text(engine._kinday_web_ics(2025));
+  same(yearFile.split("BEGIN:VEVENT").length - 1, 365, "the file of 2025, before any report");
+  same(engine._kinday_web_kin(), -1, "no report after a year's file");
+  webReport("2-29-2024", 5, 17, 2024);
+  const title = text(engine._kinday_web_moon_title());
+  same(text(engine._kinday_web_ics(2025)), yearFile, "the file of 2025, after a report");
+  same(text(engine._kinday_web_moon_year_name(2025)), yearName, "the name of 2025, after a report");
+  same([engine._kinday_web_kin(), engine._kinday_web_selected_cell(), text(engine._kinday_web_moon_title())],
+    [131, 22, title], "the selected date, after a year's file and name");
   for (const row of argumentTable(testsDir)) {
     const first = row.args.length > 0 ? row.args[0] : null;
     const got = webReport(first, 5, 17, 2024);

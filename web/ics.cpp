@@ -10,6 +10,7 @@
 #include "encoding.h"
 #include "figures.h"
 #include "kin_reading.h"
+#include "page_words.h"
 #include "report.h"
 #include "web_export.h"
 
@@ -81,10 +82,12 @@ std::string ics_date(const civil_date& d) {
 // Galáctica", or "Día fuera del tiempo".
 std::string moon_day(const kinday::kin_reading& r) {
   if (r.moon == kinday::DAY_OUT_OF_TIME) {
-    return "D\303\255a fuera del tiempo";
+    return kinday::OUT_OF_TIME;
   }
-  return std::to_string(r.day_in_moon + 1) + " " +
-         kinday::moon_names[static_cast<std::size_t>(r.moon)];
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), kinday::MOON_DAY, r.day_in_moon + 1,
+                kinday::moon_names[static_cast<std::size_t>(r.moon)]);
+  return text.data();
 }
 
 std::string calendar_file;
@@ -97,21 +100,20 @@ KINDAY_WEB const char* kinday_web_ics(int year) {
   if (year < ICS_YEAR_MIN || year > ICS_YEAR_MAX) {
     return nullptr;
   }
-  const civil_date was = kinday::selected_date;
   calendar_file =
       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//kinday//kinday//ES\r\n"
       "CALSCALE:GREGORIAN\r\n";
   append_folded(calendar_file, "X-WR-CALNAME:kinday " + std::to_string(year) +
                                    "-" + std::to_string(year + 1));
-  const civil_date last{7, 25, static_cast<std::int16_t>(year + 1)};
-  for (civil_date d{7, 26, static_cast<std::int16_t>(year)};;
+  const civil_date last = kinday::moon_first_day(year, kinday::DAY_OUT_OF_TIME);
+  for (civil_date d = kinday::moon_first_day(year, 0);;
        d = kinday::next_day(d)) {
-    kinday::selected_date = d;
     std::array<char, kinday::REPORT_SIZE> report{};
-    kinday::format_reading(report.data());
+    kinday::format_report_of(d, report.data());
+    kinday::kin_reading r{};
+    kinday::compute_reading(r, d.year, d.month, d.day);
     std::array<char, kinday::FETCH_SIZE> name{};
-    kinday::fetch_line(name.data(), 0);
-    const kinday::kin_reading& r = kinday::selected_reading;
+    kinday::format_kin_name(r, name.data());
     const std::string day = ics_date(d);
     calendar_file += "BEGIN:VEVENT\r\n";
     append_folded(calendar_file, "UID:" + day + "@kinday.invalid");
@@ -131,8 +133,6 @@ KINDAY_WEB const char* kinday_web_ics(int year) {
     }
   }
   calendar_file += "END:VCALENDAR\r\n";
-  kinday::selected_date = was;
-  kinday::compose_reading();
   return calendar_file.c_str();
 }
 }

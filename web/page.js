@@ -1,17 +1,17 @@
 // The page's script: it lays out what the engine says (web_report.h,
-// calendar.h, reading_figures.h, ics.h) and computes no figure of its
+// kin_table.h, date_forms.h, moon_grid.h, reading_figures.h, ics.h) and computes no figure of its
 // own. make_site.js puts it inside the page, so that the page stays one
 // file. Text from the address is only ever set as text (textContent),
 // never as markup.
 "use strict";
-var E = null;  // the engine, once it runs
+var engine = null;  // the engine (web_report.h and the rest), once it runs
 var cells = [];  // the grid's cell of each kin
 
 // Returns the NUL-terminated ISO-8859-1 bytes at ptr as text: each byte
 // is the character of the same number.
 function latin1(ptr) {
   var text = "";
-  for (var b = E.HEAPU8[ptr]; b !== 0; b = E.HEAPU8[++ptr]) {
+  for (var b = engine.HEAPU8[ptr]; b !== 0; b = engine.HEAPU8[++ptr]) {
     text += String.fromCharCode(b);
   }
   return text;
@@ -19,7 +19,7 @@ function latin1(ptr) {
 
 // Returns the NUL-terminated UTF-8 text at ptr.
 function utf8(ptr) {
-  return E.UTF8ToString(ptr);
+  return engine.UTF8ToString(ptr);
 }
 
 // Returns the text after '#' in the address, as the user typed it.
@@ -34,41 +34,40 @@ function address() {
 
 // A date as the engine gives it: an opaque number, 0 for none, which the
 // engine also writes in each form the page needs.
-function hashOf(date) { return latin1(E._kinday_web_date_address(date)); }
-function isoOf(date) { return latin1(E._kinday_web_date_iso(date)); }
-function monthNameOf(date) { return utf8(E._kinday_web_date_month_name(date)); }
+function hashOf(date) { return latin1(engine._kinday_web_date_address(date)); }
+function isoOf(date) { return latin1(engine._kinday_web_date_iso(date)); }
+function monthNameOf(date) { return utf8(engine._kinday_web_date_month_name(date)); }
 
 // Returns a date in the page's words, short: "26 julio 1995".
 function shortDate(date) {
-  return E._kinday_web_date_day(date) + " " + monthNameOf(date) + " " + E._kinday_web_date_year(date);
+  return engine._kinday_web_date_day(date) + " " + monthNameOf(date) + " " + engine._kinday_web_date_year(date);
 }
 
 // Returns a date in the page's words: "26 de julio de 1995".
 function longDate(date) {
-  return E._kinday_web_date_day(date) + " de " + monthNameOf(date) + " de " + E._kinday_web_date_year(date);
+  return engine._kinday_web_date_day(date) + " de " + monthNameOf(date) + " de " + engine._kinday_web_date_year(date);
 }
 
 // Returns a swatch in the fill of kin `kin`'s colour.
 function swatchOf(kin) {
   var swatch = document.createElement("span");
   swatch.className = "swatch";
-  swatch.style.background = utf8(E._kinday_web_colour_fill(E._kinday_web_kin_colour(kin)));
+  swatch.style.background = utf8(engine._kinday_web_colour_fill(engine._kinday_web_kin_colour(kin)));
   return swatch;
 }
 
 // Returns the mark the report gives kin `kin`: " C", " *" or "".
 function markOf(kin) {
-  return E._kinday_web_kin_in_central_column(kin) ? " C" :
-      E._kinday_web_kin_is_portal(kin) ? " *" : "";
+  return latin1(engine._kinday_web_kin_mark(kin));
 }
 
 // Gives the legend's swatches and the marked cells the engine's fills.
 function paint() {
   var root = document.documentElement.style;
-  root.setProperty("--portal-fill", utf8(E._kinday_web_portal_fill()));
-  root.setProperty("--central-fill", utf8(E._kinday_web_central_column_fill()));
+  root.setProperty("--portal-fill", utf8(engine._kinday_web_portal_fill()));
+  root.setProperty("--central-fill", utf8(engine._kinday_web_central_column_fill()));
   document.querySelectorAll("#legend .swatch").forEach(function (swatch) {
-    swatch.style.background = utf8(E._kinday_web_colour_fill(Number(swatch.dataset.colour)));
+    swatch.style.background = utf8(engine._kinday_web_colour_fill(Number(swatch.dataset.colour)));
   });
 }
 
@@ -81,7 +80,7 @@ function buildGrid() {
   corner.className = "seal";
   corner.textContent = "Sello";
   var rows = [];
-  for (var s = 0; latin1(E._kinday_web_seal_name(s)); s++) {
+  for (var s = 0; latin1(engine._kinday_web_seal_name(s)); s++) {
     var row = grid.insertRow();
     var label = row.appendChild(document.createElement("th"));
     label.className = "seal";
@@ -89,15 +88,15 @@ function buildGrid() {
     label.appendChild(document.createTextNode(s + 1 + " "));
     var name = label.appendChild(document.createElement("span"));
     name.className = "name";
-    name.textContent = latin1(E._kinday_web_seal_name(s));
+    name.textContent = latin1(engine._kinday_web_seal_name(s));
     rows.push(row);
   }
-  for (var k = 0; E._kinday_web_kin_seal(k) >= 0; k++) {
-    var td = rows[E._kinday_web_kin_seal(k)].insertCell();
+  for (var k = 0; engine._kinday_web_kin_seal(k) >= 0; k++) {
+    var td = rows[engine._kinday_web_kin_seal(k)].insertCell();
     td.textContent = k + 1;
-    td.title = "kin " + (k + 1) + ", tono " + (E._kinday_web_kin_tone(k) + 1);
-    if (E._kinday_web_kin_is_portal(k)) td.classList.add("portal");
-    if (E._kinday_web_kin_in_central_column(k)) td.classList.add("central");
+    td.title = "kin " + (k + 1) + ", tono " + (engine._kinday_web_kin_tone(k) + 1);
+    if (engine._kinday_web_kin_is_portal(k)) td.classList.add("portal");
+    if (engine._kinday_web_kin_in_central_column(k)) td.classList.add("central");
     cells.push(td);
   }
   for (var c = 1; c < rows[0].cells.length; c++) {
@@ -108,12 +107,12 @@ function buildGrid() {
 // Fills the seal and tone lists of the search, in the count's order.
 function buildFind() {
   var seals = document.getElementById("find-seal");
-  for (var s = 0; latin1(E._kinday_web_seal_name(s)); s++) {
-    seals.appendChild(new Option(s + 1 + " " + latin1(E._kinday_web_seal_name(s)), s));
+  for (var s = 0; latin1(engine._kinday_web_seal_name(s)); s++) {
+    seals.appendChild(new Option(s + 1 + " " + latin1(engine._kinday_web_seal_name(s)), s));
   }
   var tones = document.getElementById("find-tone");
-  for (var t = 0; latin1(E._kinday_web_tone_name(t)); t++) {
-    tones.appendChild(new Option(t + 1 + " " + latin1(E._kinday_web_tone_name(t)), t));
+  for (var t = 0; latin1(engine._kinday_web_tone_name(t)); t++) {
+    tones.appendChild(new Option(t + 1 + " " + latin1(engine._kinday_web_tone_name(t)), t));
   }
 }
 
@@ -134,7 +133,7 @@ function leadTo(id, to) {
 function dayAndMonth(span, kind, prefix, date) {
   span.className = kind;
   var month = monthNameOf(date);
-  span.textContent = prefix + E._kinday_web_date_day(date) + " ";
+  span.textContent = prefix + engine._kinday_web_date_day(date) + " ";
   span.appendChild(document.createElement("span")).className = "long";
   span.lastChild.textContent = month;
   span.appendChild(document.createElement("span")).className = "short";
@@ -147,15 +146,15 @@ function dayAndMonth(span, kind, prefix, date) {
 function buildMoon() {
   var moon = document.getElementById("moon");
   moon.textContent = "";
-  var count = E._kinday_web_moon_cells();
+  var count = engine._kinday_web_moon_cells();
   var dates = [];
-  for (var c = 0; c < count; c++) dates.push(E._kinday_web_moon_cell(c));
+  for (var c = 0; c < count; c++) dates.push(engine._kinday_web_moon_cell(c));
   var days = dates.slice(0, 28).filter(function (d) { return d; });
   var caption = moon.createCaption();
-  caption.textContent = utf8(E._kinday_web_moon_title()) + " ";
+  caption.textContent = utf8(engine._kinday_web_moon_title()) + " ";
   var span = caption.appendChild(document.createElement("span"));
   span.textContent = shortDate(days[0]) + " \u2013 " + shortDate(days[days.length - 1]);
-  var selected = E._kinday_web_selected_cell();
+  var selected = engine._kinday_web_selected_cell();
   var body = moon.createTBody();
   var row = null;
   for (var cell = 0; cell < count; cell++) {
@@ -176,12 +175,12 @@ function buildMoon() {
       row.insertCell().className = "none";
       continue;
     }
-    var kin = E._kinday_web_moon_cell_kin(cell);
+    var kin = engine._kinday_web_moon_cell_kin(cell);
     var td = row.insertCell();
     td.dataset.date = isoOf(date);
     td.dataset.kin = kin + 1;
-    if (E._kinday_web_kin_is_portal(kin)) td.classList.add("portal");
-    if (E._kinday_web_kin_in_central_column(kin)) td.classList.add("central");
+    if (engine._kinday_web_kin_is_portal(kin)) td.classList.add("portal");
+    if (engine._kinday_web_kin_in_central_column(kin)) td.classList.add("central");
     if (cell === selected) td.setAttribute("aria-current", "date");
     var link = td.appendChild(document.createElement("a"));
     link.href = hashOf(date);
@@ -194,7 +193,7 @@ function buildMoon() {
       td.classList.add("out");
     }
     dayAndMonth(link.appendChild(document.createElement("span")), "greg", "", date);
-    var also = E._kinday_web_moon_also(cell);
+    var also = engine._kinday_web_moon_also(cell);
     if (also) {
       td.dataset.also = isoOf(also);
       dayAndMonth(link.appendChild(document.createElement("span")), "also", "y ", also);
@@ -209,11 +208,11 @@ function buildMoon() {
 // The oracle's places, in the order a reader meets them, with the name a
 // screen reader gives each.
 var ORACLE = [
-  ["guide", "Gu\u00eda", function () { return E._kinday_web_oracle_guide(); }],
-  ["antipode", "Ant\u00edpoda", function () { return E._kinday_web_oracle_antipode(); }],
-  ["destiny", "Destino", function () { return E._kinday_web_kin(); }],
-  ["analog", "An\u00e1logo", function () { return E._kinday_web_oracle_analog(); }],
-  ["occult", "Oculto", function () { return E._kinday_web_oracle_occult(); }],
+  ["guide", "Gu\u00eda", function () { return engine._kinday_web_oracle_guide(); }],
+  ["antipode", "Ant\u00edpoda", function () { return engine._kinday_web_oracle_antipode(); }],
+  ["destiny", "Destino", function () { return engine._kinday_web_kin(); }],
+  ["analog", "An\u00e1logo", function () { return engine._kinday_web_oracle_analog(); }],
+  ["occult", "Oculto", function () { return engine._kinday_web_oracle_occult(); }],
 ];
 
 // Fills #oracle: the day's kin in the middle of its guide, antipode,
@@ -227,7 +226,7 @@ function buildOracle() {
     link.dataset.role = place[0];
     link.dataset.kin = kin + 1;
     link.dataset.focus = "oracle-" + place[0];
-    var day = E._kinday_web_day_of_kin(kin);
+    var day = engine._kinday_web_nearest_day_of_kin(kin);
     if (day) link.href = hashOf(day);
     var role = link.appendChild(document.createElement("span"));
     role.className = "role";
@@ -235,7 +234,7 @@ function buildOracle() {
     link.appendChild(swatchOf(kin));
     var name = link.appendChild(document.createElement("span"));
     name.className = "name";
-    name.textContent = latin1(E._kinday_web_kin_name(kin));
+    name.textContent = latin1(engine._kinday_web_kin_name(kin));
     link.appendChild(document.createTextNode(", kin " + (kin + 1)));
     link.setAttribute("aria-label", place[1] + ": " + name.textContent + ", kin " + (kin + 1) +
         (day ? ", el " + longDate(day) : ""));
@@ -246,20 +245,20 @@ function buildOracle() {
 // wave, the day's own marked as current.
 function buildWave() {
   var wave = document.getElementById("wave");
-  var first = E._kinday_web_wave_first_kin();
+  var first = engine._kinday_web_wave_first_kin();
   wave.dataset.firstKin = first + 1;
-  document.getElementById("wave-name").textContent = latin1(E._kinday_web_wave_name());
+  document.getElementById("wave-name").textContent = latin1(engine._kinday_web_wave_name());
   var list = wave.querySelector("ol");
   list.textContent = "";
-  var kin = E._kinday_web_kin();
-  for (var place = 0; E._kinday_web_wave_kin(place) >= 0; place++) {
-    var k = E._kinday_web_wave_kin(place);
+  var kin = engine._kinday_web_kin();
+  for (var place = 0; engine._kinday_web_wave_kin(place) >= 0; place++) {
+    var k = engine._kinday_web_wave_kin(place);
     var item = list.appendChild(document.createElement("li"));
     item.dataset.kin = k + 1;
     item.dataset.tone = place + 1;
     if (k === kin) item.setAttribute("aria-current", "date");
-    var date = E._kinday_web_wave_day(place);
-    var label = latin1(E._kinday_web_kin_name(k)) + ", kin " + (k + 1);
+    var date = engine._kinday_web_wave_day(place);
+    var label = latin1(engine._kinday_web_kin_name(k)) + ", kin " + (k + 1);
     if (!date) {
       item.textContent = label;
       continue;
@@ -277,20 +276,20 @@ function buildWave() {
 function buildFacts() {
   var facts = document.getElementById("facts");
   facts.textContent = "";
-  var plasma = E._kinday_web_plasma();
+  var plasma = engine._kinday_web_plasma();
   var plasmaText = facts.appendChild(document.createElement("span"));
   plasmaText.id = "plasma";
   if (plasma >= 0) {
     plasmaText.dataset.plasma = plasma + 1;
-    plasmaText.textContent = "Plasma " + utf8(E._kinday_web_plasma_name(plasma));
+    plasmaText.textContent = "Plasma " + utf8(engine._kinday_web_plasma_name(plasma));
     facts.appendChild(document.createTextNode(" \u00b7 "));
   }
-  var castle = E._kinday_web_castle();
+  var castle = engine._kinday_web_castle();
   var castleText = facts.appendChild(document.createElement("span"));
   castleText.id = "castle";
   castleText.dataset.castle = castle + 1;
-  castleText.textContent = "Castillo " + (castle + 1) + " de 5, " +
-      utf8(E._kinday_web_castle_colour(castle));
+  castleText.textContent = "Castillo " + (castle + 1) + " de " + engine._kinday_web_castle_count() + ", " +
+      utf8(engine._kinday_web_castle_colour(castle));
 }
 
 var calendarYear = null;
@@ -301,7 +300,7 @@ var calendarUrl = null;
 function offerCalendar(year) {
   if (year === calendarYear) return;
   calendarYear = year;
-  var file = E._kinday_web_ics(year);
+  var file = engine._kinday_web_ics(year);
   if (calendarUrl) URL.revokeObjectURL(calendarUrl);
   calendarUrl = null;
   var link = document.getElementById("ics");
@@ -324,12 +323,12 @@ function listDays(kin) {
   found.textContent = "";
   document.getElementById("find-said").textContent = "";
   document.getElementById("find-kin").value = kin + 1;
-  document.getElementById("find-seal").value = E._kinday_web_kin_seal(kin);
-  document.getElementById("find-tone").value = E._kinday_web_kin_tone(kin);
+  document.getElementById("find-seal").value = engine._kinday_web_kin_seal(kin);
+  document.getElementById("find-tone").value = engine._kinday_web_kin_tone(kin);
   document.getElementById("find-what").textContent = "Los pr\u00f3ximos d\u00edas del kin " +
-      (kin + 1) + ", " + latin1(E._kinday_web_kin_name(kin)) + ":";
+      (kin + 1) + ", " + latin1(engine._kinday_web_kin_name(kin)) + ":";
   for (var nth = 0; nth < 3; nth++) {
-    var date = E._kinday_web_days_of_kin(kin, nth, now.getMonth() + 1, now.getDate(),
+    var date = engine._kinday_web_nth_day_of_kin(kin, nth, now.getMonth() + 1, now.getDate(),
         now.getFullYear());
     if (!date) break;
     var link = found.appendChild(document.createElement("li")).appendChild(
@@ -346,7 +345,7 @@ function listDays(kin) {
 function find() {
   var text = document.getElementById("find-kin").value.trim();
   var kin = /^[0-9]{1,3}$/.test(text) ? Number(text) - 1 : -1;
-  if (E._kinday_web_kin_seal(kin) < 0) {  // no such kin
+  if (engine._kinday_web_kin_seal(kin) < 0) {  // no such kin
     document.getElementById("find-said").textContent =
         "Escriba un n\u00famero de kin del 1 al " + cells.length + ".";
     return;
@@ -358,7 +357,7 @@ function find() {
 // cannot hold; never under the reader's keys.
 function setField() {
   var field = document.getElementById("date");
-  if (document.activeElement !== field) field.value = latin1(E._kinday_web_field_date());
+  if (document.activeElement !== field) field.value = latin1(engine._kinday_web_field_date());
 }
 
 // Shows `text` where the report goes, and no calendar around it.
@@ -382,16 +381,16 @@ function show() {
       document.activeElement.dataset.focus : undefined;
   var now = new Date();
   var text = address();
-  var size = E.lengthBytesUTF8(text) + 1;
-  var argument = E._malloc(size);
+  var size = engine.lengthBytesUTF8(text) + 1;
+  var argument = engine._malloc(size);
   if (!argument) {
     showMessage("La direcci\u00f3n es demasiado larga para leer en ella una fecha.");
     return;
   }
-  E.stringToUTF8(text, argument, size);
-  var report = E._kinday_web_report(argument, now.getMonth() + 1, now.getDate(),
+  engine.stringToUTF8(text, argument, size);
+  var report = engine._kinday_web_report(argument, now.getMonth() + 1, now.getDate(),
       now.getFullYear());
-  E._free(argument);
+  engine._free(argument);
   if (!report) {
     showMessage("No se puede leer la fecha de hoy del reloj del sistema.");
     return;
@@ -404,7 +403,7 @@ function show() {
   });
   setField();
 
-  var kin = E._kinday_web_kin();
+  var kin = engine._kinday_web_kin();
   cells.forEach(function (td, k) {
     td.classList.toggle("selected", k === kin);
   });
@@ -416,19 +415,18 @@ function show() {
     scroll.scrollLeft = cell.offsetLeft - (scroll.clientWidth - cell.offsetWidth) / 2;
   });
 
-  var moonYear = E._kinday_web_year();
-  var yearName = latin1(E._kinday_web_year_name(moonYear));
+  var moonYear = engine._kinday_web_moon_year();
+  var yearName = latin1(engine._kinday_web_moon_year_name(moonYear));
   document.getElementById("year").textContent = "A\u00f1o " +
-      (yearName ? yearName + " \u00b7 " : "") + "26 julio " + moonYear + " \u2013 25 julio " +
-      (moonYear + 1);
+      (yearName ? yearName + " \u00b7 " : "") + utf8(engine._kinday_web_moon_year_span());
   buildFacts();
   buildOracle();
   buildWave();
   buildMoon();
-  leadTo("prev-day", E._kinday_web_day_before());
-  leadTo("next-day", E._kinday_web_day_after());
-  leadTo("prev-moon", E._kinday_web_moon_before());
-  leadTo("next-moon", E._kinday_web_moon_after());
+  leadTo("prev-day", engine._kinday_web_day_before());
+  leadTo("next-day", engine._kinday_web_day_after());
+  leadTo("prev-moon", engine._kinday_web_moon_before());
+  leadTo("next-moon", engine._kinday_web_moon_after());
   offerCalendar(moonYear);
   listDays(kin);
   if (focused) {
@@ -459,7 +457,7 @@ if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol)) {
 
 var Module = {
   onRuntimeInitialized: function () {
-    E = Module;
+    engine = Module;
     paint();
     buildGrid();
     buildFind();
@@ -481,7 +479,7 @@ var Module = {
     });
     ["find-seal", "find-tone"].forEach(function (id) {
       document.getElementById(id).addEventListener("change", function () {
-        listDays(E._kinday_web_kin_of(Number(document.getElementById("find-seal").value),
+        listDays(engine._kinday_web_kin_of(Number(document.getElementById("find-seal").value),
             Number(document.getElementById("find-tone").value)));
       });
     });

@@ -8,6 +8,7 @@
 #include "count_calendar.h"
 #include "figures.h"
 #include "kin_reading.h"
+#include "page_words.h"
 #include "report.h"
 #include "vocabulary.h"
 #include "web_export.h"
@@ -17,7 +18,8 @@ namespace {
 
 using kinday::civil_date;
 
-constexpr int COUNT = 260;  // kin in the count
+constexpr int LAST_PLACE = kinday::TONE_COUNT - 1;  // of a wave's 13
+constexpr int MOST_DAYS_OF_KIN = 100;  // the days of a kin listed at most
 
 // Returns the selected day's oracle.
 kinday::oracle selected_oracle() {
@@ -53,7 +55,7 @@ KINDAY_WEB int kinday_web_wave_first_kin() {
 }
 
 KINDAY_WEB int kinday_web_wave_kin(int place) {
-  if (!kinday::web_reported() || place < 0 || place > 12) {
+  if (!kinday::web_reported() || place < 0 || place > LAST_PLACE) {
     return -1;
   }
   return kinday::wrap_260(kinday::wave_first_kin(kinday::selected_reading.kin) +
@@ -65,14 +67,15 @@ KINDAY_WEB const char* kinday_web_wave_name() {
     return "";
   }
   const auto seal = static_cast<std::size_t>(
-      kinday::wave_first_kin(kinday::selected_reading.kin) % 20);
-  std::snprintf(wave_name.data(), wave_name.size(), "Onda Encantada %s %s",
+      kinday::wave_first_kin(kinday::selected_reading.kin) %
+      kinday::SEAL_COUNT);
+  std::snprintf(wave_name.data(), wave_name.size(), kinday::WAVE_NAME,
                 kinday::seal_articles[seal], kinday::seal_names[seal]);
   return wave_name.data();
 }
 
 KINDAY_WEB int kinday_web_wave_day(int place) {
-  if (!kinday::web_reported() || place < 0 || place > 12) {
+  if (!kinday::web_reported() || place < 0 || place > LAST_PLACE) {
     return 0;
   }
   return kinday::packed_date(
@@ -89,6 +92,10 @@ KINDAY_WEB const char* kinday_web_castle_colour(int castle) {
   return kinday::web_entry(kinday::castle_colours, castle, "");
 }
 
+KINDAY_WEB int kinday_web_castle_count() {
+  return static_cast<int>(kinday::castle_colours.size());
+}
+
 KINDAY_WEB int kinday_web_plasma() {
   return kinday::web_reported() ? kinday::plasma_of(kinday::selected_reading)
                                 : -1;
@@ -98,19 +105,20 @@ KINDAY_WEB const char* kinday_web_plasma_name(int plasma) {
   return kinday::web_entry(kinday::plasma_names, plasma, "");
 }
 
-KINDAY_WEB int kinday_web_day_of_kin(int kin) {
-  if (!kinday::web_reported() || kin < 0 || kin >= COUNT) {
+KINDAY_WEB int kinday_web_nearest_day_of_kin(int kin) {
+  if (!kinday::web_reported() || kin < 0 || kin >= kinday::KIN_COUNT) {
     return 0;
   }
   return kinday::packed_date(kinday::nearest_day_of_kin(
       kinday::selected_date, kinday::selected_reading, kin));
 }
 
-KINDAY_WEB int kinday_web_days_of_kin(int kin, int nth, int month, int day,
-                                      int year) {
-  if (kin < 0 || kin >= COUNT || nth < 0 || nth > 100 ||
-      year < kinday::YEAR_MIN || year > kinday::YEAR_MAX || month < 1 ||
-      month > 12 || day < 1 || day > 31) {
+KINDAY_WEB int kinday_web_nth_day_of_kin(int kin, int nth, int month, int day,
+                                         int year) {
+  if (kin < 0 || kin >= kinday::KIN_COUNT || nth < 0 ||
+      nth > MOST_DAYS_OF_KIN || year < kinday::YEAR_MIN ||
+      year > kinday::YEAR_MAX || month < 1 || month > 12 || day < 1 ||
+      day > 31) {
     return 0;
   }
   const civil_date from{static_cast<std::int16_t>(month),

@@ -2,16 +2,16 @@
 // from the count's figures (figures.h) and calendar (count_calendar.h).
 //
 // Kin are indexes 0..259 (the kin number is kin + 1); dates are packed as
-// yyyymmdd, 0 for none (calendar.h). Every function takes any integer: one
+// yyyymmdd, 0 for none (date_forms.h). Every function takes any integer: one
 // outside the range it names gets that function's none, -1, 0 or "". All
-// but kinday_web_days_of_kin read the last report's date, and give their
+// but kinday_web_nth_day_of_kin read the last report's date, and give their
 // none before the first.
 //
 //   kinday_web_report("7-26-2025", 5, 17, 2024);  // kin 123, Semilla Resonante
 //   kinday_web_oracle_analog();     // 214: Aguila Resonante Azul
 //   kinday_web_wave_name();         // "Onda Encantada del Espejo"
 //   kinday_web_wave_day(0);         // 20250720: the wave's first day
-//   kinday_web_day_of_kin(214);     // 20251025: the analog's day nearest
+//   kinday_web_nearest_day_of_kin(214);  // 20251025: the analog's nearest
 #pragma once
 
 extern "C" {
@@ -40,10 +40,11 @@ const char* kinday_web_wave_name();
 // March's), or 0 when it lies outside the years 100..32767.
 int kinday_web_wave_day(int place);
 
-// Returns the castle of the selected day's kin, 0..4, and the colour of
-// castle 0..4 ("azul"), UTF-8.
+// Returns the castle of the selected day's kin, 0..4, the colour of
+// castle 0..4 ("azul"), UTF-8, and the number of castles, 5.
 int kinday_web_castle();
 const char* kinday_web_castle_colour(int castle);
+int kinday_web_castle_count();
 
 // Returns the plasma of the selected day, 0..6, or -1 on the day out of
 // time; and the name of plasma 0..6 ("Dali").
@@ -52,9 +53,9 @@ const char* kinday_web_plasma_name(int plasma);
 
 // Returns the day of kin 0..259 nearest the selected date (on or after it
 // when two are equally near), or 0 outside the years 100..32767.
-int kinday_web_day_of_kin(int kin);
+int kinday_web_nearest_day_of_kin(int kin);
 
 // Returns day `nth` (0, 1, 2...) of kin 0..259 on or after the date month,
 // day, year (today, say), counting that date itself; 0 for none.
-int kinday_web_days_of_kin(int kin, int nth, int month, int day, int year);
+int kinday_web_nth_day_of_kin(int kin, int nth, int month, int day, int year);
 }

@@ -6,8 +6,8 @@
 
 namespace kinday {
 
-std::array<kin_reading, 260> readings_by_kin() {
-  std::array<kin_reading, 260> by_kin{};
+std::array<kin_reading, KIN_COUNT> readings_by_kin() {
+  std::array<kin_reading, KIN_COUNT> by_kin{};
   civil_date d{1, 1, EPOCH_YEAR};
   for (std::size_t n = 0; n < by_kin.size(); ++n, d = next_counted_day(d)) {
     kin_reading r{};

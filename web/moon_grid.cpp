@@ -1,4 +1,4 @@
-#include "calendar.h"
+#include "moon_grid.h"
 
 #include <array>
 #include <cstddef>
@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "count_calendar.h"
-#include "figures.h"
 #include "kin_reading.h"
+#include "page_words.h"
 #include "report.h"
 #include "web_export.h"
 #include "web_report.h"
@@ -45,16 +45,16 @@ civil_date cell_date(int cell) {
   return kinday::counted_day(moon_year(), MOON_LENGTH * shown_moon() + cell);
 }
 
-std::array<char, kinday::REPORT_SIZE> year_name{};
+std::array<char, kinday::FETCH_SIZE> year_name{};
 std::array<char, 96> moon_title{};
-std::array<char, 16> date_form{};
+std::array<char, 64> year_span{};
 
 }  // namespace
 
 extern "C" {
 
 KINDAY_WEB int kinday_web_moon_cells() {
-  return moon_cells();
+  return kinday::web_reported() ? moon_cells() : 0;
 }
 
 KINDAY_WEB int kinday_web_moon_cell(int cell) {
@@ -96,76 +96,39 @@ KINDAY_WEB const char* kinday_web_moon_title() {
     return "";
   }
   const auto moon = static_cast<std::size_t>(shown_moon());
-  std::snprintf(moon_title.data(), moon_title.size(), "Luna %d %s %s %s",
+  std::snprintf(moon_title.data(), moon_title.size(), kinday::MOON_TITLE,
                 shown_moon() + 1, kinday::moon_names[moon],
                 kinday::moon_animal_articles[moon], kinday::moon_animals[moon]);
   return moon_title.data();
 }
 
-KINDAY_WEB const char* kinday_web_date_address(int date) {
-  const civil_date d = kinday::unpacked_date(date);
-  if (kinday::same_day(d, NO_DATE)) {
-    return "";
-  }
-  std::snprintf(date_form.data(), date_form.size(), "#%d-%d-%d", d.month, d.day,
-                d.year);
-  return date_form.data();
-}
-
-KINDAY_WEB const char* kinday_web_date_iso(int date) {
-  const civil_date d = kinday::unpacked_date(date);
-  if (kinday::same_day(d, NO_DATE)) {
-    return "";
-  }
-  std::snprintf(date_form.data(), date_form.size(), "%04d-%02d-%02d", d.year,
-                d.month, d.day);
-  return date_form.data();
-}
-
-KINDAY_WEB int kinday_web_date_day(int date) {
-  return kinday::unpacked_date(date).day;
-}
-
-KINDAY_WEB const char* kinday_web_date_month_name(int date) {
-  return kinday::web_entry(kinday::spoken_months,
-                           kinday::unpacked_date(date).month - 1, "");
-}
-
-KINDAY_WEB int kinday_web_date_year(int date) {
-  return kinday::unpacked_date(date).year;
-}
-
-KINDAY_WEB int kinday_web_year() {
+KINDAY_WEB int kinday_web_moon_year() {
   return kinday::web_reported() ? moon_year() : 0;
 }
 
-KINDAY_WEB const char* kinday_web_year_name(int year) {
+KINDAY_WEB const char* kinday_web_moon_year_span() {
+  if (!kinday::web_reported()) {
+    return "";
+  }
+  // 26 July Y to 25 July Y + 1, the day out of time: no range to check,
+  // so the year 99 has its days too.
+  const int year = moon_year();
+  const char* month = kinday::spoken_months[kinday::MOON_YEAR_MONTH - 1];
+  std::snprintf(year_span.data(), year_span.size(), kinday::MOON_YEAR_SPAN,
+                kinday::MOON_YEAR_DAY, month, year, kinday::MOON_YEAR_DAY - 1,
+                month, year + 1);
+  return year_span.data();
+}
+
+KINDAY_WEB const char* kinday_web_moon_year_name(int year) {
   if (year < kinday::YEAR_MIN || year > kinday::YEAR_MAX) {
     return "";  // 26 July of the year 99 is no date the engine reads
   }
-  // The report of 26 July `year`, composed in the program's own store;
-  // then the selected date's again, which the page goes on reading.
-  const civil_date was = kinday::selected_date;
-  kinday::selected_date = {7, 26, static_cast<std::int16_t>(year)};
-  kinday::compose_reading();
-  kinday::fetch_line(year_name.data(), 0);
-  kinday::selected_date = was;
-  kinday::compose_reading();
+  kinday::kin_reading r{};
+  kinday::compute_reading(r, static_cast<std::int16_t>(year),
+                          kinday::MOON_YEAR_MONTH, kinday::MOON_YEAR_DAY);
+  kinday::format_kin_name(r, year_name.data());
   return year_name.data();
-}
-
-KINDAY_WEB int kinday_web_day_before() {
-  return kinday::web_reported()
-             ? kinday::packed_date(kinday::previous_day(
-                   kinday::real_day_of(kinday::selected_date)))
-             : 0;
-}
-
-KINDAY_WEB int kinday_web_day_after() {
-  return kinday::web_reported()
-             ? kinday::packed_date(
-                   kinday::next_day(kinday::real_day_of(kinday::selected_date)))
-             : 0;
 }
 
 KINDAY_WEB int kinday_web_moon_before() {

@@ -17,6 +17,6 @@
 namespace kinday {
 
 // Returns the reading of each kin index 0..259.
-std::array<kin_reading, 260> readings_by_kin();
+std::array<kin_reading, KIN_COUNT> readings_by_kin();
 
 }  // namespace kinday

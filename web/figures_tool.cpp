@@ -17,6 +17,7 @@
 #include "figures.h"
 #include "kin_cycle.h"
 #include "kin_reading.h"
+#include "page_words.h"
 #include "report.h"
 #include "vocabulary.h"
 
@@ -77,14 +78,15 @@ int main(int argc, char** argv) {
   out += ",\"antipode\":" + oracle_kin(d, r, o.antipode);
   out += ",\"occult\":" + oracle_kin(d, r, o.occult) + "}";
   const int first = kinday::wave_first_kin(r.kin);
-  const auto seal = static_cast<std::size_t>(first % 20);
-  out += ",\"wave\":{\"name\":\"Onda Encantada " +
-         std::string(kinday::seal_articles[seal]) + " " +
-         kinday::seal_names[seal] +
+  const auto seal = static_cast<std::size_t>(first % kinday::SEAL_COUNT);
+  std::array<char, kinday::FETCH_SIZE> wave{};
+  std::snprintf(wave.data(), wave.size(), kinday::WAVE_NAME,
+                kinday::seal_articles[seal], kinday::seal_names[seal]);
+  out += ",\"wave\":{\"name\":\"" + std::string(wave.data()) +
          "\",\"first\":" + std::to_string(first + 1) + ",\"days\":[";
-  for (int place = 0; place < 13; ++place) {
-    out += std::string(place > 0 ? "," : "") +
-           "{\"kin\":" + std::to_string((first + place) % 260 + 1) +
+  for (int place = 0; place < kinday::TONE_COUNT; ++place) {
+    out += std::string(place > 0 ? "," : "") + "{\"kin\":" +
+           std::to_string((first + place) % kinday::KIN_COUNT + 1) +
            ",\"tone\":" + std::to_string(place + 1) +
            ",\"date\":" + json_date(kinday::wave_day(d, r, place)) + "}";
   }

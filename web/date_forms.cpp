@@ -1,0 +1,79 @@
+#include "date_forms.h"
+
+#include <array>
+#include <cstdio>
+
+#include "count_calendar.h"
+#include "date_selection.h"
+#include "page_words.h"
+#include "web_export.h"
+#include "web_report.h"
+
+namespace {
+
+using kinday::civil_date;
+using kinday::NO_DATE;
+
+// The years a date field holds: four digits.
+constexpr int FIELD_YEAR_MAX = 9999;
+
+std::array<char, 16> date_form{};
+
+}  // namespace
+
+extern "C" {
+
+KINDAY_WEB const char* kinday_web_date_address(int date) {
+  const civil_date d = kinday::unpacked_date(date);
+  if (kinday::same_day(d, NO_DATE)) {
+    return "";
+  }
+  std::snprintf(date_form.data(), date_form.size(), "#%d-%d-%d", d.month, d.day,
+                d.year);
+  return date_form.data();
+}
+
+KINDAY_WEB const char* kinday_web_date_iso(int date) {
+  const civil_date d = kinday::unpacked_date(date);
+  if (kinday::same_day(d, NO_DATE)) {
+    return "";
+  }
+  std::snprintf(date_form.data(), date_form.size(), "%04d-%02d-%02d", d.year,
+                d.month, d.day);
+  return date_form.data();
+}
+
+KINDAY_WEB int kinday_web_date_day(int date) {
+  return kinday::unpacked_date(date).day;
+}
+
+KINDAY_WEB const char* kinday_web_date_month_name(int date) {
+  return kinday::web_entry(kinday::spoken_months,
+                           kinday::unpacked_date(date).month - 1, "");
+}
+
+KINDAY_WEB int kinday_web_date_year(int date) {
+  return kinday::unpacked_date(date).year;
+}
+
+KINDAY_WEB const char* kinday_web_field_date() {
+  const civil_date& d = kinday::selected_date;
+  return kinday::web_reported() && d.year <= FIELD_YEAR_MAX
+             ? kinday_web_date_iso(kinday::packed_date(d))
+             : "";
+}
+
+KINDAY_WEB int kinday_web_day_before() {
+  return kinday::web_reported()
+             ? kinday::packed_date(kinday::previous_day(
+                   kinday::real_day_of(kinday::selected_date)))
+             : 0;
+}
+
+KINDAY_WEB int kinday_web_day_after() {
+  return kinday::web_reported()
+             ? kinday::packed_date(
+                   kinday::next_day(kinday::real_day_of(kinday::selected_date)))
+             : 0;
+}
+}

@@ -1,0 +1,118 @@
+#include "kin_table.h"
+
+#include <array>
+#include <cstddef>
+
+#include "figures.h"
+#include "kin_cycle.h"
+#include "palette.h"
+#include "report.h"
+#include "vocabulary.h"
+#include "web_export.h"
+
+namespace {
+
+// Returns the reading of kin index `kin`, or nullptr for another.
+const kinday::kin_reading* kin_reading_of(int kin) {
+  static const auto cycle = kinday::readings_by_kin();
+  return kin >= 0 && kin < static_cast<int>(cycle.size())
+             ? &cycle[static_cast<std::size_t>(kin)]
+             : nullptr;
+}
+
+std::array<char, kinday::FETCH_SIZE> kin_name{};
+
+}  // namespace
+
+extern "C" {
+
+KINDAY_WEB int kinday_web_kin_count() {
+  return kinday::KIN_COUNT;
+}
+
+KINDAY_WEB int kinday_web_seal_count() {
+  return kinday::SEAL_COUNT;
+}
+
+KINDAY_WEB int kinday_web_tone_count() {
+  return kinday::TONE_COUNT;
+}
+
+KINDAY_WEB int kinday_web_kin_seal(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  return r != nullptr ? r->seal : -1;
+}
+
+KINDAY_WEB int kinday_web_kin_tone(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  return r != nullptr ? r->tone : -1;
+}
+
+KINDAY_WEB int kinday_web_kin_colour(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  return r != nullptr ? r->colour : -1;
+}
+
+KINDAY_WEB int kinday_web_kin_is_portal(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  return r != nullptr ? r->portal : 0;
+}
+
+KINDAY_WEB int kinday_web_kin_in_central_column(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  return r != nullptr ? r->central_column : 0;
+}
+
+KINDAY_WEB const char* kinday_web_kin_name(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  if (r == nullptr) {
+    return "";
+  }
+  kinday::format_kin_name(*r, kin_name.data());
+  return kin_name.data();
+}
+
+KINDAY_WEB const char* kinday_web_kin_mark(int kin) {
+  const kinday::kin_reading* r = kin_reading_of(kin);
+  if (r == nullptr) {
+    return "";
+  }
+  const char* mark = kinday::kin_marker(*r);
+  return mark[1] == '\0' ? "" : mark;  // the report's lone space is no mark
+}
+
+KINDAY_WEB int kinday_web_kin_of(int seal, int tone) {
+  if (seal < 0 || seal >= kinday::SEAL_COUNT || tone < 0 ||
+      tone >= kinday::TONE_COUNT) {
+    return -1;
+  }
+  return kinday::kin_of(seal, tone);
+}
+
+KINDAY_WEB const char* kinday_web_seal_name(int seal) {
+  return kinday::web_entry(kinday::seal_names, seal, "");
+}
+
+KINDAY_WEB const char* kinday_web_tone_name(int tone) {
+  // tone_names goes on with the day out of time's name, which is no tone.
+  return tone >= 0 && tone < kinday::TONE_COUNT
+             ? kinday::web_entry(kinday::tone_names, tone, "")
+             : "";
+}
+
+KINDAY_WEB const char* kinday_web_colour_name(int colour) {
+  return kinday::web_entry(kinday::colour_names, colour, "");
+}
+
+KINDAY_WEB const char* kinday_web_colour_fill(int colour) {
+  return kinday::web_entry(kinday::colour_fills, colour, "");
+}
+
+KINDAY_WEB const char* kinday_web_portal_fill() {
+  return kinday::PORTAL_FILL;
+}
+
+KINDAY_WEB const char* kinday_web_central_column_fill() {
+  return kinday::CENTRAL_COLUMN_FILL;
+}
+}
