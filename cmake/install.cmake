@@ -163,15 +163,19 @@ if(NOT KINDAY_STATIC AND NOT WIN32)
 endif()
 include(CPack)
 
-# What packaging/dist.sh reads from each build's cache: the target's name
-# in the archives' names, the command that runs the target's programs on
-# this machine (a list, empty for this machine's own), and the
-# architectures of its packages.
-if(KINDAY_TARGET)
-  set(KINDAY_DIST_TARGET ${KINDAY_TARGET} CACHE INTERNAL "")
-else()
-  set(KINDAY_DIST_TARGET ${CMAKE_SYSTEM_PROCESSOR} CACHE INTERNAL "")
+# A package's kinday needs the C library alone (libc.so.6, and on some
+# targets its dynamic loader, ld-linux-*), as a static one needs nothing:
+# every other library would be loaded, and its symbols looked up, at each
+# start. The package workflows run this test before packing.
+if(KINDAY_PACKAGE)
+  enable_testing()
+  find_program(KINDAY_READELF readelf REQUIRED)
+  add_test(NAME package_kinday_needs_the_c_library_alone
+    COMMAND sh -c "needed=$(\"$0\" -d \"$1\" | sed -n 's/.*(NEEDED).*\\[\\(.*\\)\\]/\\1/p' | grep -v '^ld-linux'); echo \"NEEDED: $needed\"; test \"$needed\" = libc.so.6"
+      ${KINDAY_READELF} $<TARGET_FILE:kinday>)
 endif()
+
+# What packaging/check.sh reads from each build's cache: the command that
+# runs the build's programs on this machine (a list, empty for this
+# machine's own). The target's other facts are cmake/targets.cmake's.
 set(KINDAY_DIST_RUN "${CMAKE_CROSSCOMPILING_EMULATOR}" CACHE INTERNAL "")
-set(KINDAY_DIST_DEB_ARCH "${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}" CACHE INTERNAL "")
-set(KINDAY_DIST_RPM_ARCH "${CPACK_RPM_PACKAGE_ARCHITECTURE}" CACHE INTERNAL "")

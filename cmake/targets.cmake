@@ -1,6 +1,9 @@
 # The Linux targets of a release, one row each: what every cross build,
 # package and check needs to know of a target. A new architecture is one
-# row here, and its presets (tests/presets_test.cmake says which).
+# row here and its compiler in .ci/packages: its presets are generated
+# from the table (cmake/target_presets.cmake writes
+# cmake/target_presets.json, and a test holds the two equal), and the
+# release's scripts read the table.
 #
 #   name     the target's name in the archives (kinday-V-<name>-linux)
 #            and in the presets (linux-<name>; package-<deb>)
@@ -11,18 +14,19 @@
 #   deb      Debian's architecture, and its multiarch directory
 #   rpm      RPM's architecture (rpm --eval %_target_cpu there)
 #   machine  what readelf -h says of its executables' Machine
+#   about    the machine in a few words, for the presets' names
 #
 # The first row is this machine's: its builds are native and need no
 # emulator.
 cmake_policy(VERSION 3.25)
 set(kinday_target_rows
-  # name  |triple              |cpu    |qemu        |deb  |multiarch         |rpm    |machine
-  "x86_64 |x86_64-linux-gnu    |x86_64 |            |amd64|x86_64-linux-gnu  |x86_64 |Advanced Micro Devices X86-64"
-  "aarch64|aarch64-linux-gnu   |aarch64|qemu-aarch64|arm64|aarch64-linux-gnu |aarch64|AArch64"
-  "armhf  |arm-linux-gnueabihf |arm    |qemu-arm    |armhf|arm-linux-gnueabihf|armv7hl|ARM"
-  "i386   |i686-linux-gnu      |i686   |qemu-i386   |i386 |i386-linux-gnu    |i686   |Intel 80386"
-  "s390x  |s390x-linux-gnu     |s390x  |qemu-s390x  |s390x|s390x-linux-gnu   |s390x  |IBM S/390")
-set(kinday_target_columns name triple cpu qemu deb multiarch rpm machine)
+  # name  |triple              |cpu    |qemu        |deb  |multiarch          |rpm    |machine                       |about
+  "x86_64 |x86_64-linux-gnu    |x86_64 |            |amd64|x86_64-linux-gnu   |x86_64 |Advanced Micro Devices X86-64 |64-bit x86"
+  "aarch64|aarch64-linux-gnu   |aarch64|qemu-aarch64|arm64|aarch64-linux-gnu  |aarch64|AArch64                       |64-bit Arm"
+  "armhf  |arm-linux-gnueabihf |arm    |qemu-arm    |armhf|arm-linux-gnueabihf|armv7hl|ARM                           |32-bit Arm, hard float"
+  "i386   |i686-linux-gnu      |i686   |qemu-i386   |i386 |i386-linux-gnu     |i686   |Intel 80386                   |32-bit x86"
+  "s390x  |s390x-linux-gnu     |s390x  |qemu-s390x  |s390x|s390x-linux-gnu    |s390x  |IBM S/390                     |IBM Z, big-endian")
+set(kinday_target_columns name triple cpu qemu deb multiarch rpm machine about)
 
 # kinday_target(NAME PREFIX): sets PREFIX_<column> for each column of the
 # row of target NAME, and PREFIX_found to whether there is one.

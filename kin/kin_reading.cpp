@@ -62,7 +62,7 @@ int compute_reading(kin_reading& reading, std::int16_t year, std::int16_t month,
   }
   const std::int16_t day_in_year = day_of_year(month, day);
   const std::int32_t count =
-      (full_year - EPOCH_YEAR) * std::int32_t{YEAR_LENGTH} + day_in_year;
+      (full_year - EPOCH_YEAR) * YEAR_LENGTH + day_in_year;
   const std::int16_t e = wrap_260(count);
 
   reading.seal = static_cast<std::int16_t>((e + SEAL_OFFSET) % SEAL_COUNT);

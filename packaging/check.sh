@@ -127,7 +127,7 @@ check_source() {
 
 check_linux() {
   local dir exe info said
-  dir=kinday-$version-$(cached "$build" KINDAY_DIST_TARGET)-linux
+  dir=kinday-$version-$(build_target "$build")-linux
   [[ $(basename "$file") == "$dir.tar.gz" ]] || fail "is not named $dir.tar.gz"
   tar -C "$check" -xzf "$file"
   (cd "$check" && find "$dir" -type f) | expect_listed "$dir/bin/kinday" \
@@ -144,7 +144,7 @@ check_linux() {
   info=$(file -b "$exe")
   [[ $info =~ (statically|static-pie)\ linked && $info == *", stripped"* ]] ||
     fail "bin/kinday is not static and stripped: $info"
-  [[ $(elf_machine "$exe") == "$(target_column "$(cached "$build" KINDAY_DIST_TARGET)" machine)" ]] ||
+  [[ $(elf_machine "$exe") == "$(build_column "$build" machine)" ]] ||
     fail "bin/kinday is for $(elf_machine "$exe")"
   mapfile -t run < <(runner_of "$build")
   compare_runs lf "${run[@]}" "$exe"
@@ -166,7 +166,7 @@ check_linux() {
 
 check_deb() {
   local arch root=$check/root libc needs said
-  arch=$(cached "$build" KINDAY_DIST_DEB_ARCH)
+  arch=$(build_column "$build" deb)
   [[ $(basename "$file") == "kinday_${version}_$arch.deb" ]] || fail "is not named kinday_${version}_$arch.deb"
   [[ $(dpkg-deb -f "$file" Architecture) == "$arch" ]] || fail "is not for $arch"
   mkdir "$root"
@@ -178,6 +178,8 @@ check_deb() {
   if dpkg-deb -f "$file" Depends | grep -e '-cross' >/dev/null; then
     fail "depends on a cross package: $(dpkg-deb -f "$file" Depends)"
   fi
+  [[ $(dpkg-deb -f "$file" Depends) == "$libc" ]] ||
+    fail "depends on more than the C library: $(dpkg-deb -f "$file" Depends)"
   [[ $(elf_machine "$root/usr/bin/kinday") == "$(target_column_where deb "$arch" machine)" ]] ||
     fail "usr/bin/kinday is for $(elf_machine "$root/usr/bin/kinday")"
   expect_versioned_manuals "$root"
@@ -191,7 +193,7 @@ check_deb() {
 
 check_rpm() {
   local arch root=$check/root got want said machine
-  arch=$(cached "$build" KINDAY_DIST_RPM_ARCH)
+  arch=$(build_column "$build" rpm)
   [[ $(basename "$file") == "kinday-$version-1.$arch.rpm" ]] || fail "is not named kinday-$version-1.$arch.rpm"
   local -a in_root=(rpm --root "$root" --dbpath /var/lib/rpm)
   mkdir -p "$root"

@@ -30,7 +30,8 @@
 # the workflows of CMakePresets.json alone. V is the version of project().
 #
 # It runs each workflow once (the test, windows and web workflows, and
-# every linux-* and package* one), and then the dist workflow, whose
+# each target's linux and package ones, from cmake/targets.cmake), and
+# then the dist workflow, whose
 # tests pack the builds (packaging/pack.sh) and check every packed file
 # (packaging/check.sh). Only when all of them pass does it write
 # SHA256SUMS and rename build/dist-tree/build/dist/files to dist/: a failed
@@ -140,8 +141,9 @@ workflow() {
   exit 1
 }
 
-mapfile -t presets < <(cmake -P packaging/workflows.cmake | grep -E '^(linux-|package)')
-for preset in test windows web "${presets[@]}"; do
+source packaging/builds.sh
+mapfile -t presets < <(linux_builds; package_builds)
+for preset in windows web "${presets[@]}"; do
   workflow "$preset"
 done
 files=build/dist/files

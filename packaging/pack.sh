@@ -48,7 +48,7 @@ tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owne
 
 # The Linux archives, from the tested builds: a tree to unpack anywhere.
 for build in $(linux_builds); do
-  dir=kinday-$version-$(cached "$build" KINDAY_DIST_TARGET)-linux
+  dir=kinday-$version-$(build_target "$build")-linux
   mkdir -p "$stage/$dir/bin" "$stage/$dir/share/man/man1" "$stage/$dir/share/man/es/man1"
   cp "build/$build/kinday" "$stage/$dir/bin/kinday"
   "$(cached "$build" CMAKE_STRIP)" --strip-all "$stage/$dir/bin/kinday"
@@ -83,8 +83,8 @@ settle "$stage/$dir"
 
 # The packages, and the web page.
 for build in $(package_builds); do
-  cp "build/$build/kinday_${version}_$(cached "$build" KINDAY_DIST_DEB_ARCH).deb" \
-    "build/$build/kinday-$version-1.$(cached "$build" KINDAY_DIST_RPM_ARCH).rpm" "$out/"
+  cp "build/$build/kinday_${version}_$(build_column "$build" deb).deb" \
+    "build/$build/kinday-$version-1.$(build_column "$build" rpm).rpm" "$out/"
 done
 cp build/web/kinday.html "$out/kinday-$version.html"
 dir=kinday-$version-site

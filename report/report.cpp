@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "date_selection.h"
+#include "line_format.h"
 #include "vocabulary.h"
 
 namespace kinday {
@@ -24,18 +25,19 @@ const char* at(const Table& table, int i) {
 
 // Formats one line into a scratch buffer and appends it to `store`. The
 // format is always one of the literals of compose_into.
-template <typename... Args>
-void append_formatted(line_buffer& store, const char* format, Args... args) {
+void append_formatted(line_buffer& store, const char* format,
+                      std::initializer_list<const char*> texts) {
   std::array<char, SCRATCH_SIZE> scratch{};
-  std::snprintf(scratch.data(), scratch.size(), format, args...);
+  format_line(scratch.data(), scratch.size(), format, texts);
   append_line_to(store, scratch.data());
 }
 
 }  // namespace
 
 void format_kin_name(const kin_reading& reading, char* dest) {
-  std::snprintf(dest, FETCH_SIZE, "%s %s %s", at(seal_names, reading.seal),
-                at(tone_names, reading.tone), at(colour_names, reading.colour));
+  format_line(dest, FETCH_SIZE, "%s %s %s",
+              {at(seal_names, reading.seal), at(tone_names, reading.tone),
+               at(colour_names, reading.colour)});
 }
 
 namespace {
@@ -49,27 +51,30 @@ int compose_into(const civil_date& d, kin_reading& r, line_buffer& store) {
   std::array<char, FETCH_SIZE> name{};
   format_kin_name(r, name.data());
   append_line_to(store, name.data());
-  append_formatted(store, "Yo %s para %s,", at(tone_verbs, r.tone),
-                   at(seal_verbs, r.seal));
-  append_formatted(store, "%s %s.", at(tone_actions, r.tone),
-                   at(seal_essences, r.seal));
-  append_formatted(store, "Sello %s %s", at(seal_cells, r.seal),
-                   at(seal_powers, r.seal));
-  append_formatted(store, "Con el tono %s %s.", at(tone_names_lower, r.tone),
-                   at(tone_powers, r.tone));
+  append_formatted(store, "Yo %s para %s,",
+                   {at(tone_verbs, r.tone), at(seal_verbs, r.seal)});
+  append_formatted(store, "%s %s.",
+                   {at(tone_actions, r.tone), at(seal_essences, r.seal)});
+  append_formatted(store, "Sello %s %s",
+                   {at(seal_cells, r.seal), at(seal_powers, r.seal)});
+  append_formatted(store, "Con el tono %s %s.",
+                   {at(tone_names_lower, r.tone), at(tone_powers, r.tone)});
   if (r.guide == r.seal) {
-    append_formatted(store, "%s", OWN_GUIDE);
+    append_formatted(store, "%s", {OWN_GUIDE});
   } else {
     append_formatted(store, "Estoy guiado por el poder %s.",
-                     at(seal_powers, r.guide));
+                     {at(seal_powers, r.guide)});
   }
-  append_formatted(store, "%s", r.portal == 1 ? PORTAL : "");
-  append_formatted(store, "%d %s %d", d.day, at(month_names, d.month - 1),
-                   d.year);
+  append_formatted(store, "%s", {r.portal == 1 ? PORTAL : ""});
+  append_formatted(store, "%d %s %d",
+                   {decimal(d.day).text.data(), at(month_names, d.month - 1),
+                    decimal(d.year).text.data()});
   if (r.moon < DAY_OUT_OF_TIME) {
-    append_formatted(store, "%d %s", r.day_in_moon + 1, at(tone_names, r.moon));
+    append_formatted(
+        store, "%d %s",
+        {decimal(r.day_in_moon + 1).text.data(), at(tone_names, r.moon)});
   } else {
-    append_formatted(store, "%s", at(tone_names, DAY_OUT_OF_TIME));
+    append_formatted(store, "%s", {at(tone_names, DAY_OUT_OF_TIME)});
   }
   return 1;
 }
@@ -107,10 +112,8 @@ std::size_t format_from(const line_buffer& store, const kin_reading& r,
   put_line(7, "\n\n");
   put_line(0, "\n");
   put_line(8, ", ");
-  const int n = std::snprintf(dest + length, REPORT_SIZE - length,
-                              "Kin : %d%s\n\n", r.kin + 1, kin_marker(r));
-  length = std::min(length + static_cast<std::size_t>(std::max(n, 0)),
-                    REPORT_SIZE - 1);
+  length += format_line(dest + length, REPORT_SIZE - length, "Kin : %d%s\n\n",
+                        {decimal(r.kin + 1).text.data(), kin_marker(r)});
   for (std::int16_t i = 1; i <= 6; ++i) {
     put_line(i, "\n");
   }

@@ -4,11 +4,14 @@
 // even by way of others. Tests (*_test.cpp and tests/) may read any room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kinday::testing {
@@ -16,13 +19,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The rooms, by their folder, and their floors: the count's arithmetic and
-// the date at the bottom, the calendar and the report on them, the front
-// ends at the top.
-const std::map<std::string, int> floors{
+// The rooms, by their folder, and their floors: the count's arithmetic
+// and the date at the bottom, the calendar and the report on them, the
+// front ends at the top.
+constexpr std::pair<const char*, int> floors[] = {
     {"kin", 0},        {"date", 0}, {"calendar", 1}, {"report", 1},
     {"date/entry", 2}, {"web", 2},  {"docs", 2},     {"bench", 2},
 };
+
+// Returns the floor of `room`, -1 for none.
+int floor_of(const std::string& room) {
+  const auto* const found = std::find_if(
+      std::begin(floors), std::end(floors),
+      [&](const std::pair<const char*, int>& r) { return room == r.first; });
+  return found != std::end(floors) ? found->second : -1;
+}
 
 // One source of a room: its room and the project's headers it includes.
 struct source {
@@ -56,14 +67,17 @@ std::vector<std::string> quoted_includes(const fs::path& path) {
 std::map<std::string, source> sources() {
   const fs::path top = KINDAY_SOURCE_DIR;
   std::map<std::string, source> found;
-  for (const auto& [room, floor] : floors) {
+  for (const auto& r : floors) {
+    const std::string room = r.first;
     for (const auto& entry : fs::directory_iterator(top / room)) {
       const fs::path& path = entry.path();
       const std::string name = path.filename().string();
       if (path.extension() != ".h" && path.extension() != ".cpp") {
         continue;
       }
-      const std::string relative = room + "/" + name;
+      std::string relative = room;
+      relative += "/";
+      relative += name;
       if (!is_test(relative)) {
         found[relative] = {room, path.stem().string(), quoted_includes(path)};
       }
@@ -75,22 +89,26 @@ std::map<std::string, source> sources() {
 TEST(Floors, EveryIncludeGoesToItsOwnRoomOrDown) {
   const auto all = sources();
   std::map<std::string, std::string> room_of_header;  // "report.h" -> room
-  for (const auto& [path, s] : all) {
+  for (const auto& item : all) {
+    const std::string& path = item.first;
+    const source& s = item.second;
     if (path.size() > 2 && path.substr(path.size() - 2) == ".h") {
       ASSERT_TRUE(room_of_header.emplace(s.module + ".h", s.room).second)
           << "two headers named " << s.module << ".h";
     }
   }
   ASSERT_GT(room_of_header.size(), 10U) << "no headers found";
-  for (const auto& [path, s] : all) {
+  for (const auto& item : all) {
+    const std::string& path = item.first;
+    const source& s = item.second;
     for (const std::string& header : s.includes) {
       const auto to = room_of_header.find(header);
       ASSERT_NE(to, room_of_header.end())
           << path << " includes " << header << ", which no room has";
       EXPECT_TRUE(to->second == s.room ||
-                  floors.at(to->second) < floors.at(s.room))
-          << path << " (floor " << floors.at(s.room) << ") includes "
-          << to->second << "/" << header << " (floor " << floors.at(to->second)
+                  floor_of(to->second) < floor_of(s.room))
+          << path << " (floor " << floor_of(s.room) << ") includes "
+          << to->second << "/" << header << " (floor " << floor_of(to->second)
           << ")";
     }
   }
@@ -111,14 +129,14 @@ std::string circle_from(
       return circle + module;
     }
   }
-  if (done.count(module) != 0) {
+  if (done.contains(module)) {
     return "";
   }
   path.push_back(module);
   const auto used = uses.find(module);
   if (used != uses.end()) {
     for (const std::string& next : used->second) {
-      const std::string circle = circle_from(uses, next, path, done);
+      std::string circle = circle_from(uses, next, path, done);
       if (!circle.empty()) {
         return circle;
       }
@@ -131,7 +149,8 @@ std::string circle_from(
 
 TEST(Floors, NoFilesIncludeEachOther) {
   std::map<std::string, std::set<std::string>> uses;  // module -> modules
-  for (const auto& [path, s] : sources()) {
+  for (const auto& item : sources()) {
+    const source& s = item.second;
     for (const std::string& header : s.includes) {
       const std::string used = header.substr(0, header.size() - 2);
       if (used != s.module) {

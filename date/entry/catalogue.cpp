@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #ifndef KINDAY_LOCALEDIR
 #define KINDAY_LOCALEDIR ""
@@ -44,27 +43,33 @@ bool safe_above(const struct stat& info) {
           (info.st_mode & S_ISVTX) != 0);
 }
 
+// A path of the tree, in a buffer of its own: no allocation, so the
+// command links the C library alone.
+using path_buffer = std::array<char, PATH_MAX>;
+
 // Returns whether everything below directory `path`, `depth` levels down,
-// is a directory or a regular file that is owned safely.
-bool safe_below(const std::string& path, int depth) {
-  DIR* const dir = opendir(path.c_str());
+// is a directory or a regular file that is owned safely. A name that does
+// not fit the buffer is not safe.
+bool safe_below(const char* path, int depth) {
+  DIR* const dir = opendir(path);
   if (dir == nullptr) {
     return false;
   }
   bool safe = true;
   while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name == "." || name == "..") {
+    const char* const name = entry->d_name;
+    if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) {
       continue;
     }
-    std::string below = path;
-    below += '/';
-    below += name;
+    path_buffer below{};
+    const int n =
+        std::snprintf(below.data(), below.size(), "%s/%s", path, name);
     struct stat info {};
-    if (lstat(below.c_str(), &info) != 0 || !owned_safely(info) ||
+    if (n <= 0 || static_cast<std::size_t>(n) >= below.size() ||
+        lstat(below.data(), &info) != 0 || !owned_safely(info) ||
         !(S_ISDIR(info.st_mode) || S_ISREG(info.st_mode)) ||
         (S_ISDIR(info.st_mode) &&
-         (depth <= 1 || !safe_below(below, depth - 1)))) {
+         (depth <= 1 || !safe_below(below.data(), depth - 1)))) {
       safe = false;
       break;
     }
@@ -76,26 +81,27 @@ bool safe_below(const std::string& path, int depth) {
 }  // namespace
 
 bool is_trusted_tree(const char* directory) {
-  std::array<char, PATH_MAX> resolved{};
+  path_buffer resolved{};
   if (realpath(directory, resolved.data()) == nullptr) {
     return false;
   }
   // The directory and each one above it, to the root: a resolved path
-  // holds no link, so each is what it names.
-  std::string path = resolved.data();
-  for (std::string above = path;;) {
+  // holds no link, so each is what it names. `above` is cut at its last
+  // slash at each step.
+  path_buffer above = resolved;
+  for (bool first = true;; first = false) {
     struct stat info {};
-    if (lstat(above.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        !(above == path ? owned_safely(info) : safe_above(info))) {
+    if (lstat(above.data(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        !(first ? owned_safely(info) : safe_above(info))) {
       return false;
     }
-    const std::size_t slash = above.rfind('/');
-    if (above == "/" || slash == std::string::npos) {
+    char* const slash = std::strrchr(above.data(), '/');
+    if (std::strcmp(above.data(), "/") == 0 || slash == nullptr) {
       break;
     }
-    above = slash == 0 ? "/" : above.substr(0, slash);
+    slash[slash == above.data() ? 1 : 0] = '\0';
   }
-  return safe_below(path, CATALOGUE_DEPTH);
+  return safe_below(resolved.data(), CATALOGUE_DEPTH);
 }
 
 const char* catalogue_directory_for(const char* configured,
