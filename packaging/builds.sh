@@ -46,3 +46,12 @@ build_target() {
 build_column() {
   target_column "$(build_target "$1")" "$2"
 }
+
+# Makes the script's scratch directory, $scratch, removed when it exits,
+# with a HOME and a TMPDIR of their own in it for the tools it runs.
+open_scratch() {
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  export HOME=$scratch/home TMPDIR=$scratch/tmp
+  mkdir "$HOME" "$TMPDIR"
+}

@@ -27,10 +27,9 @@ top=$PWD
 source packaging/builds.sh
 source packaging/elf.sh
 version=$(cached test CMAKE_PROJECT_VERSION)
-check=$(mktemp -d)
-trap 'rm -rf "$check"' EXIT
-export HOME=$check/home TMPDIR=$check/tmp LC_ALL=C
-mkdir "$HOME" "$TMPDIR"
+open_scratch
+check=$scratch
+export LC_ALL=C
 failed=0
 
 # Says what failed and marks the check failed.

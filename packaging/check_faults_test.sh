@@ -10,10 +10,7 @@ files=$(realpath "$1")
 cd "$(dirname "$0")/.."
 source packaging/builds.sh
 version=$(cached test CMAKE_PROJECT_VERSION)
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export HOME=$scratch/home TMPDIR=$scratch/tmp
-mkdir "$HOME" "$TMPDIR"
+open_scratch
 failed=0
 
 # Unpacks .deb $1 of DIR into directory $2 (its files and DEBIAN/).

@@ -1,14 +1,15 @@
 // What the page's tests share: how they start Debian's Chromium
 // (headless, with a profile of its own in the build tree, and off the
 // network), puppeteer-core, the wait for the page's report, the native
-// kinday's text, the readers of the tables of cases, and the tally of
-// checks.
+// kinday's text, the readers of the tables of cases, a static host on
+// 127.0.0.1, and the tally of checks.
 // No request leaves a
 // test: every host name but 127.0.0.1 resolves to nothing, and the services that
 // Chromium calls on its own stay off.
 "use strict";
 const { execFileSync } = require("child_process");
 const fs = require("fs");
+const http = require("http");
 const os = require("os");
 const path = require("path");
 
@@ -180,6 +181,56 @@ function cssColour(hex) {
   return `rgb(${r}, ${g}, ${b})`;
 }
 
+// The content types a static host gives the site's files.
+const siteTypes = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".png": "image/png",
+  ".webmanifest": "application/manifest+json", ".txt": "text/plain",
+};
+
+// Starts a static host on 127.0.0.1: each request's path ("/sw.js") is
+// answered with what `answer(path)` gives, { bytes, headers } with the
+// type of its extension ("/" is an index.html), or null for a 404. Resolves to { origin, close },
+// close() ending every connection too.
+async function serve(answer) {
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, "http://x").pathname;
+    const found = answer(name);
+    if (!found) {
+      response.writeHead(404).end();
+      return;
+    }
+    const type = siteTypes[path.extname(name.endsWith("/") ? name + "index.html" : name)];
+    response.writeHead(200, { "Content-Type": type || "application/octet-stream", ...found.headers });
+    response.end(found.bytes);
+  });
+  const sockets = new Set();
+  server.on("connection", (s) => { sockets.add(s); s.on("close", () => sockets.delete(s)); });
+  await new Promise((r) => server.listen(0, "127.0.0.1", r));
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    close() {
+      server.close();
+      sockets.forEach((s) => s.destroy());
+    },
+  };
+}
+
+// Returns an answer for serve() from the files of folder `dir`, as any
+// static host serves them: "/" is "/index.html", and nothing outside it.
+function folderAnswer(dir) {
+  const root = path.resolve(dir);
+  return (name) => {
+    let file;
+    try {
+      file = path.join(root, path.normalize(decodeURIComponent(name).replace(/\/$/, "/index.html")));
+    } catch (e) {
+      return null;  // a malformed escape
+    }
+    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) return null;
+    return { bytes: fs.readFileSync(file), headers: {} };
+  };
+}
+
 // Runs the async `test`, then finish(); a test that throws fails.
 function run(test) {
   test().then(finish, (e) => {
@@ -190,5 +241,5 @@ function run(test) {
 
 module.exports = {
   chromiumFlags, chromiumFolders, launch, pageTab, shownIn, afterShown, openPage, nativeText, argumentTable, wholeReports,
-  palette, cssColour, run, check, same, finish,
+  palette, cssColour, serve, folderAnswer, run, check, same, finish,
 };

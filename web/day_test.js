@@ -207,20 +207,22 @@ run(async () => {
   await tab.setViewport({ width: 360, height: 740 });
   for (const hash of ["#7-26-2025", "#6-27-1996"]) {
     await open(hash);
-    // The page scrolls the grid to its kin at the frame after the report;
-    // a frame of the test's own comes after it, however slow the machine.
-    const phone = await tab.evaluate(async () => {
-      await new Promise((done) => requestAnimationFrame(() => done()));
+    // The page scrolls the grid to its kin once the report is painted:
+    // the test waits for it as a reader would, however slow the machine.
+    const kinSeen = await tab.waitForFunction(() => {
       const box = (e) => e.getBoundingClientRect();
-      const steps = [...document.querySelectorAll("#steps a")].map((a) => box(a).top);
       const cell = document.querySelector("#grid td.selected");
       const scroll = document.querySelector(".scroll");
+      return box(cell).left >= box(scroll).left && box(cell).right <= box(scroll).right;
+    }, { timeout: 20000 }).then(() => true, () => false);
+    const phone = await tab.evaluate(() => {
+      const box = (e) => e.getBoundingClientRect();
+      const steps = [...document.querySelectorAll("#steps a")].map((a) => box(a).top);
       return {
         stepRows: new Set(steps).size, widest: document.documentElement.scrollWidth,
         order: ["report", "year", "oracle", "moon"].map((id) => box(document.getElementById(id)).top),
         oracleBottom: box(document.getElementById("oracle")).bottom,
         names: [...document.querySelectorAll("#steps a")].map((a) => a.getAttribute("aria-label") || a.textContent),
-        kinSeen: box(cell).left >= box(scroll).left && box(cell).right <= box(scroll).right,
       };
     });
     same(phone.stepRows, 1, `${hash} at 360 px: the steps on one row`);
@@ -230,7 +232,7 @@ run(async () => {
     check(phone.order.every((top, i) => i === 0 || top > phone.order[i - 1]),
       `${hash} at 360 px: the report, the year and the oracle before the moon`, JSON.stringify(phone.order));
     check(phone.oracleBottom <= 740, `${hash} at 360 px: the oracle on the first screen`, phone.oracleBottom);
-    check(phone.kinSeen, `${hash} at 360 px: the grid shows the day's kin`);
+    check(kinSeen, `${hash} at 360 px: the grid shows the day's kin`);
   }
   await tab.screenshot({ path: path.join(buildDir, "page_phone_first_screen.png") });
   await browser.close();

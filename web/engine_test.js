@@ -65,6 +65,7 @@ require(path.resolve(enginePath))().then((engine) => {
     ["_kinday_web_moon_cell_kin", [-1, 28, 29, ...edges], -1, Number],
     ["_kinday_web_moon_year_name", [-1, 99, 32768, ...edges], "", text],
     ["_kinday_web_ics", [-1, 99, 9999, 32767, ...edges], null, text],
+    ["_kinday_web_has_ics", [-1, 99, 9999, 32767, ...edges], 0, Number],
     ["_kinday_web_wave_day", [-1, 13, ...edges], 0, Number],
     ["_kinday_web_wave_kin", [-1, 13, ...edges], -1, Number],
     ["_kinday_web_date_address", [0, 20230229, 991231, 327680101, 19951301, ...edges], "", text],
@@ -104,7 +105,8 @@ require(path.resolve(enginePath))().then((engine) => {
     ["_kinday_web_oracle_guide", -1], ["_kinday_web_oracle_analog", -1], ["_kinday_web_oracle_antipode", -1],
     ["_kinday_web_oracle_occult", -1], ["_kinday_web_wave_first_kin", -1], ["_kinday_web_castle", -1],
     ["_kinday_web_plasma", -1], ["_kinday_web_field_date", ""], ["_kinday_web_moon_title", ""],
-    ["_kinday_web_wave_name", ""], ["_kinday_web_moon_year_span", ""], ["_kinday_web_moon_cells", 0]]) {
+    ["_kinday_web_wave_name", ""], ["_kinday_web_moon_year_span", ""], ["_kinday_web_moon_cells", 0],
+    ["_kinday_web_moon_view", ""]]) {
     const got = engine[name]();
     same(typeof none === "string" ? text(got) : got, none, `${name}(), before any report`);
   }
@@ -114,6 +116,7 @@ require(path.resolve(enginePath))().then((engine) => {
   same(yearName, "Semilla Resonante Amarillo", "the name of 2025, before any report");
   const yearFile = text(engine._kinday_web_ics(2025));
   same(yearFile.split("BEGIN:VEVENT").length - 1, 365, "the file of 2025, before any report");
+  same([100, 2025, 9998].map((y) => engine._kinday_web_has_ics(y)), [1, 1, 1], "the years that have a file");
   same(engine._kinday_web_kin(), -1, "no report after a year's file");
   webReport("2-29-2024", 5, 17, 2024);
   const title = text(engine._kinday_web_moon_title());

@@ -96,8 +96,12 @@ std::string calendar_file;
 
 extern "C" {
 
+KINDAY_WEB int kinday_web_has_ics(int year) {
+  return year >= ICS_YEAR_MIN && year <= ICS_YEAR_MAX ? 1 : 0;
+}
+
 KINDAY_WEB const char* kinday_web_ics(int year) {
-  if (year < ICS_YEAR_MIN || year > ICS_YEAR_MAX) {
+  if (kinday_web_has_ics(year) == 0) {
     return nullptr;
   }
   calendar_file =

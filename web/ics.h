@@ -18,4 +18,9 @@ extern "C" {
 // the next call, or nullptr for a year outside 100..9998. It reads no
 // selected date, so it has a file before the first report too.
 const char* kinday_web_ics(int year);
+
+// Returns 1 when thirteen-moon year `year` has a calendar file (100..9998),
+// else 0: what the page asks before it offers one, which it makes only
+// when the reader asks for it.
+int kinday_web_has_ics(int year);
 }

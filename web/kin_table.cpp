@@ -72,15 +72,6 @@ KINDAY_WEB const char* kinday_web_kin_name(int kin) {
   return kin_name.data();
 }
 
-KINDAY_WEB const char* kinday_web_kin_mark(int kin) {
-  const kinday::kin_reading* r = kin_reading_of(kin);
-  if (r == nullptr) {
-    return "";
-  }
-  const char* mark = kinday::kin_marker(*r);
-  return mark[1] == '\0' ? "" : mark;  // the report's lone space is no mark
-}
-
 KINDAY_WEB int kinday_web_kin_of(int seal, int tone) {
   if (seal < 0 || seal >= kinday::SEAL_COUNT || tone < 0 ||
       tone >= kinday::TONE_COUNT) {

@@ -47,9 +47,4 @@ const char* kinday_web_colour_name(int colour);
 const char* kinday_web_colour_fill(int colour);
 const char* kinday_web_portal_fill();
 const char* kinday_web_central_column_fill();
-
-// Returns the mark the report writes after kin index 0..259's number
-// (report.h's kin_marker): " C" in the central column, " *" for a portal,
-// else "".
-const char* kinday_web_kin_mark(int kin);
 }

@@ -1,5 +1,6 @@
 #include "moon_grid.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "count_calendar.h"
 #include "kin_reading.h"
 #include "page_words.h"
+#include "palette.h"
 #include "report.h"
 #include "web_export.h"
 #include "web_report.h"
@@ -45,6 +47,24 @@ civil_date cell_date(int cell) {
   return kinday::counted_day(moon_year(), MOON_LENGTH * shown_moon() + cell);
 }
 
+// Appends to `view` at `length` the text that `format` makes of `args`;
+// the view is cut, never overrun, were it ever too small.
+template <typename... Args>
+void append(std::array<char, 8192>& view, std::size_t& length,
+            const char* format, Args... args) {
+  const int n = std::snprintf(view.data() + length, view.size() - length,
+                              format, args...);
+  if (n > 0) {
+    length = std::min(length + static_cast<std::size_t>(n), view.size() - 1);
+  }
+}
+
+// Returns the Spanish name of month 1..12.
+const char* month_name(int month) {
+  return kinday::spoken_months[static_cast<std::size_t>(month - 1)];
+}
+
+std::array<char, 8192> moon_view{};
 std::array<char, kinday::FETCH_SIZE> year_name{};
 std::array<char, 96> moon_title{};
 std::array<char, 64> year_span{};
@@ -77,6 +97,44 @@ KINDAY_WEB int kinday_web_moon_cell_kin(int cell) {
   kinday::kin_reading r{};
   kinday::compute_reading(r, d.year, d.month, d.day);
   return r.kin;
+}
+
+KINDAY_WEB const char* kinday_web_moon_view() {
+  if (!kinday::web_reported()) {
+    return "";
+  }
+  std::size_t length = 0;
+  append(moon_view, length, "{\"title\":\"%s\",\"selected\":%d,\"cells\":[",
+         kinday_web_moon_title(), kinday_web_selected_cell());
+  for (int cell = 0; cell < moon_cells(); ++cell) {
+    const civil_date d = cell_date(cell);
+    append(moon_view, length, "%s", cell > 0 ? "," : "");
+    if (kinday::same_day(d, NO_DATE)) {
+      append(moon_view, length, "%s", "null");
+      continue;
+    }
+    kinday::kin_reading r{};
+    kinday::compute_reading(r, d.year, d.month, d.day);
+    const char* mark = kinday::kin_marker(r);
+    append(moon_view, length,
+           "{\"iso\":\"%04d-%02d-%02d\",\"address\":\"#%d-%d-%d\",\"day\":%d,"
+           "\"month\":\"%s\",\"year\":%d,\"kin\":%d,\"mark\":\"%s\","
+           "\"fill\":\"%s\",\"portal\":%d,\"central\":%d,\"also\":",
+           d.year, d.month, d.day, d.month, d.day, d.year, d.day,
+           month_name(d.month), d.year, r.kin, mark[1] == '\0' ? "" : mark,
+           kinday::colour_fills[static_cast<std::size_t>(r.colour)], r.portal,
+           r.central_column);
+    if (kinday_web_moon_also(cell) != 0) {
+      append(
+          moon_view, length,
+          "{\"iso\":\"%04d-02-29\",\"day\":29,\"month\":\"%s\",\"year\":%d}}",
+          d.year, month_name(2), d.year);
+    } else {
+      append(moon_view, length, "%s", "null}");
+    }
+  }
+  append(moon_view, length, "%s", "]}");
+  return moon_view.data();
 }
 
 KINDAY_WEB int kinday_web_selected_cell() {

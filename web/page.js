@@ -56,11 +56,6 @@ function swatchOf(kin) {
   return swatch;
 }
 
-// Returns the mark the report gives kin `kin`: " C", " *" or "".
-function markOf(kin) {
-  return latin1(engine._kinday_web_kin_mark(kin));
-}
-
 // Gives the legend's swatches and the marked cells the engine's fills.
 function paint() {
   var root = document.documentElement.style;
@@ -129,36 +124,39 @@ function leadTo(id, to) {
 }
 
 // Writes into `span` (of class `kind`) `prefix`, then the day and month
-// of packed date `date`: on a phone, the month's first three letters.
+// of a date of the moon's view: on a phone, the month's first three
+// letters.
 function dayAndMonth(span, kind, prefix, date) {
   span.className = kind;
-  var month = monthNameOf(date);
-  span.textContent = prefix + engine._kinday_web_date_day(date) + " ";
+  span.textContent = prefix + date.day + " ";
   span.appendChild(document.createElement("span")).className = "long";
-  span.lastChild.textContent = month;
+  span.lastChild.textContent = date.month;
   span.appendChild(document.createElement("span")).className = "short";
-  span.lastChild.textContent = month.slice(0, 3);
+  span.lastChild.textContent = date.month.slice(0, 3);
 }
 
-// Fills #moon with the selected date's moon: 4 rows of 7 days, and the
-// day out of time after the thirteenth. A day that no address can reach
-// (before the year 100, after 32767) is an empty cell.
+// Returns a date of the moon's view in the page's words, short: "26
+// julio 1995".
+function shortViewDate(date) {
+  return date.day + " " + date.month + " " + date.year;
+}
+
+// Fills #moon with the selected date's moon, which the engine gives in one
+// call (moon_grid.h): 4 rows of 7 days, and the day out of time after the
+// thirteenth. A day that no address can reach (before the year 100, after
+// 32767) is an empty cell.
 function buildMoon() {
   var moon = document.getElementById("moon");
   moon.textContent = "";
-  var count = engine._kinday_web_moon_cells();
-  var dates = [];
-  for (var c = 0; c < count; c++) dates.push(engine._kinday_web_moon_cell(c));
-  var days = dates.slice(0, 28).filter(function (d) { return d; });
+  var view = JSON.parse(utf8(engine._kinday_web_moon_view()));
+  var days = view.cells.slice(0, 28).filter(function (d) { return d; });
   var caption = moon.createCaption();
-  caption.textContent = utf8(engine._kinday_web_moon_title()) + " ";
+  caption.textContent = view.title + " ";
   var span = caption.appendChild(document.createElement("span"));
-  span.textContent = shortDate(days[0]) + " \u2013 " + shortDate(days[days.length - 1]);
-  var selected = engine._kinday_web_selected_cell();
+  span.textContent = shortViewDate(days[0]) + " \u2013 " + shortViewDate(days[days.length - 1]);
   var body = moon.createTBody();
   var row = null;
-  for (var cell = 0; cell < count; cell++) {
-    var date = dates[cell];
+  view.cells.forEach(function (date, cell) {
     if (cell % 7 === 0) {
       row = body.insertRow();
       // Each week's row is headed by its number; the day out of time's
@@ -173,17 +171,16 @@ function buildMoon() {
     }
     if (!date) {
       row.insertCell().className = "none";
-      continue;
+      return;
     }
-    var kin = engine._kinday_web_moon_cell_kin(cell);
     var td = row.insertCell();
-    td.dataset.date = isoOf(date);
-    td.dataset.kin = kin + 1;
-    if (engine._kinday_web_kin_is_portal(kin)) td.classList.add("portal");
-    if (engine._kinday_web_kin_in_central_column(kin)) td.classList.add("central");
-    if (cell === selected) td.setAttribute("aria-current", "date");
+    td.dataset.date = date.iso;
+    td.dataset.kin = date.kin + 1;
+    if (date.portal) td.classList.add("portal");
+    if (date.central) td.classList.add("central");
+    if (cell === view.selected) td.setAttribute("aria-current", "date");
     var link = td.appendChild(document.createElement("a"));
-    link.href = hashOf(date);
+    link.href = date.address;
     link.dataset.focus = "moon-" + cell;
     var day = link.appendChild(document.createElement("span"));
     day.className = "day";
@@ -193,16 +190,17 @@ function buildMoon() {
       td.classList.add("out");
     }
     dayAndMonth(link.appendChild(document.createElement("span")), "greg", "", date);
-    var also = engine._kinday_web_moon_also(cell);
-    if (also) {
-      td.dataset.also = isoOf(also);
-      dayAndMonth(link.appendChild(document.createElement("span")), "also", "y ", also);
+    if (date.also) {
+      td.dataset.also = date.also.iso;
+      dayAndMonth(link.appendChild(document.createElement("span")), "also", "y ", date.also);
     }
     var kinText = link.appendChild(document.createElement("span"));
     kinText.className = "kin";
-    kinText.appendChild(swatchOf(kin));
-    kinText.appendChild(document.createTextNode("Kin " + (kin + 1) + markOf(kin)));
-  }
+    var swatch = kinText.appendChild(document.createElement("span"));
+    swatch.className = "swatch";
+    swatch.style.background = date.fill;
+    kinText.appendChild(document.createTextNode("Kin " + (date.kin + 1) + date.mark));
+  });
 }
 
 // The oracle's places, in the order a reader meets them, with the name a
@@ -295,24 +293,34 @@ function buildFacts() {
 var calendarYear = null;
 var calendarUrl = null;
 
-// Points the calendar link at the file of thirteen-moon year `year`, or
-// hides it for a year that has none.
+// Offers the calendar file of thirteen-moon year `year`, or hides the
+// link for a year that has none. The file is made when the reader asks
+// for it (makeCalendar), not at each report.
 function offerCalendar(year) {
   if (year === calendarYear) return;
   calendarYear = year;
-  var file = engine._kinday_web_ics(year);
   if (calendarUrl) URL.revokeObjectURL(calendarUrl);
   calendarUrl = null;
   var link = document.getElementById("ics");
-  link.parentNode.hidden = !file;
-  if (!file) {
+  var offered = engine._kinday_web_has_ics(year) === 1;
+  link.parentNode.hidden = !offered;
+  if (!offered) {
     link.removeAttribute("href");
     return;
   }
-  calendarUrl = URL.createObjectURL(new Blob([utf8(file)], { type: "text/calendar" }));
-  link.href = calendarUrl;
+  link.href = "#";  // a link until it is asked for: makeCalendar gives it its file
   link.download = "kinday-" + year + "-" + (year + 1) + ".ics";
   link.textContent = "Calendario del a\u00f1o " + year + "\u2013" + (year + 1) + " (.ics)";
+}
+
+// Makes the offered year's calendar file as its link is followed, before
+// the browser downloads what the link points at.
+function makeCalendar() {
+  if (calendarUrl || calendarYear === null) return;
+  var file = engine._kinday_web_ics(calendarYear);
+  if (!file) return;
+  calendarUrl = URL.createObjectURL(new Blob([utf8(file)], { type: "text/calendar" }));
+  document.getElementById("ics").href = calendarUrl;
 }
 
 // Lists in #found the next three days of kin 0..259 from today on, in the
@@ -407,12 +415,15 @@ function show() {
   cells.forEach(function (td, k) {
     td.classList.toggle("selected", k === kin);
   });
-  // The grid shows the day's kin, on a phone too: once the page is laid
-  // out, rather than laying it out for this alone.
+  // The grid shows the day's kin, on a phone too: once the report is
+  // painted, when the page is already laid out, rather than laying it out
+  // again for this alone.
   requestAnimationFrame(function () {
-    var scroll = document.querySelector(".scroll");
-    var cell = cells[kin];
-    scroll.scrollLeft = cell.offsetLeft - (scroll.clientWidth - cell.offsetWidth) / 2;
+    setTimeout(function () {
+      var scroll = document.querySelector(".scroll");
+      var cell = cells[kin];
+      scroll.scrollLeft = cell.offsetLeft - (scroll.clientWidth - cell.offsetWidth) / 2;
+    }, 0);
   });
 
   var moonYear = engine._kinday_web_moon_year();
@@ -473,6 +484,7 @@ var Module = {
     field.addEventListener("keydown", function (event) {
       if (event.key === "Enter") follow(field, false);
     });
+    document.getElementById("ics").addEventListener("click", makeCalendar);
     document.getElementById("find-form").addEventListener("submit", function (event) {
       event.preventDefault();
       find();

@@ -10,9 +10,8 @@
 "use strict";
 const crypto = require("crypto");
 const fs = require("fs");
-const http = require("http");
 const path = require("path");
-const { launch, shownIn, run, check, same } = require("./browser_support.js");
+const { launch, shownIn, serve, run, check, same } = require("./browser_support.js");
 const { worker } = require("./make_site.js");
 
 const [buildDir, chromium] = process.argv.slice(2);
@@ -51,26 +50,17 @@ const hosts = {
   "Last-Modified 30 days old": { "Last-Modified": thirtyDaysAgo },
   "Cache-Control: max-age=600": { "Cache-Control": "max-age=600", "Last-Modified": thirtyDaysAgo },
 };
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".png": "image/png",
-  ".webmanifest": "application/manifest+json", ".txt": "text/plain" };
 const served = { files: A, worker: null, headers: {} };
-const server = http.createServer((request, response) => {
-  let name = new URL(request.url, "http://x").pathname.slice(1) || "index.html";
+// Answers a request from `served`: "/" is index.html.
+function answer(pathname) {
+  const name = pathname.slice(1) || "index.html";
   const bytes = name === "sw.js" && served.worker ? served.worker : served.files[name];
-  if (!bytes) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream",
-    ...served.headers });
-  response.end(bytes);
-});
-const sockets = new Set();
-server.on("connection", (s) => { sockets.add(s); s.on("close", () => sockets.delete(s)); });
+  return bytes ? { bytes, headers: served.headers } : null;
+}
 
 run(async () => {
-  await new Promise((r) => server.listen(0, "127.0.0.1", r));
-  const origin = `http://127.0.0.1:${server.address().port}`;
+  const host = await serve(answer);
+  const origin = host.origin;
   // Which release each file's bytes are: "A", "B", or "?" for neither.
   const releaseOf = (sum, b) => (Object.values(A).some((f) => sha(f) === sum) &&
     !Object.values(b).some((f) => sha(f) === sum) ? "A" :
@@ -170,6 +160,5 @@ run(async () => {
     same(v.keeps, "B", "a release of a new manifest alone: the worker keeps it");
     await browser.close();
   }
-  server.close();
-  sockets.forEach((s) => s.destroy());
+  host.close();
 });
