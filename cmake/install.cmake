@@ -1,14 +1,18 @@
-# Installation, the Debian package and the RPM. Under the prefix:
+# Installation, the Debian package and the RPM. Under the prefix, each
+# in the list of installed files (cmake/installed.cmake):
 #   bin/kinday                          stripped with cmake --install --strip
 #   share/man/man1/kinday.1.gz          man/kinday.1 with the version, gzip -9n
-#   share/man/es/man1/kinday.1.gz       man/kinday.es.1, the Spanish page
-#   share/locale/es/LC_MESSAGES/kinday.mo   the Spanish messages (po/)
+#   share/man/<language>/man1/kinday.1.gz   man/kinday.<language>.1, for each
+#                                       language of KINDAY_LANGUAGES
+#   share/locale/<language>/LC_MESSAGES/kinday.mo   the messages (po/)
 #   share/doc/kinday/copyright          LICENSE, in Debian's copyright format
 #   share/doc/kinday/changelog.gz       packaging/changelog, gzip -9n
-#   share/licenses/kinday/LICENSE       the RPM only (component licence)
+#   share/licenses/kinday/LICENSE       the RPM only (component licence), in
+#                                       no list: the .deb has no such file
 set(KINDAY_MAINTAINER "kinday authors <kinday@kinday.invalid>" CACHE STRING
   "The maintainer of the Debian package, and the contact in its copyright")
 install(TARGETS kinday RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+kinday_installed(${CMAKE_INSTALL_BINDIR}/kinday${CMAKE_EXECUTABLE_SUFFIX})
 
 if(NOT WIN32)
   find_program(KINDAY_GZIP gzip REQUIRED)
@@ -23,8 +27,13 @@ if(NOT WIN32)
       VERBATIM)
   endfunction()
   # The manual pages as shipped, in build/man/: the source's footer names
-  # the program, and the build adds the version of project().
-  foreach(page kinday.1 kinday.es.1)
+  # the program, and the build adds the version of project(). One in
+  # English, and one in each language of po/.
+  set(pages kinday.1)
+  foreach(language ${KINDAY_LANGUAGES})
+    list(APPEND pages kinday.${language}.1)
+  endforeach()
+  foreach(page ${pages})
     file(READ ${PROJECT_SOURCE_DIR}/man/${page} text)
     string(REGEX REPLACE "(\n\\.TH [^\n]*\"kinday)\"" "\\1 ${PROJECT_VERSION}\""
       text "${text}")
@@ -39,11 +48,12 @@ if(NOT WIN32)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
       ${PROJECT_SOURCE_DIR}/man/${page})
   endforeach()
-  set(man_page ${PROJECT_BINARY_DIR}/kinday.1.gz)
-  set(man_page_es ${PROJECT_BINARY_DIR}/kinday.es.1.gz)
   set(changelog ${PROJECT_BINARY_DIR}/changelog.gz)
-  kinday_gzip(${PROJECT_BINARY_DIR}/man/kinday.1 ${man_page})
-  kinday_gzip(${PROJECT_BINARY_DIR}/man/kinday.es.1 ${man_page_es})
+  set(man_pages "")
+  foreach(page ${pages})
+    kinday_gzip(${PROJECT_BINARY_DIR}/man/${page} ${PROJECT_BINARY_DIR}/${page}.gz)
+    list(APPEND man_pages ${PROJECT_BINARY_DIR}/${page}.gz)
+  endforeach()
   kinday_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${changelog})
   # The changelog's newest entry is the version being built.
   file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog newest LIMIT_COUNT 1)
@@ -51,8 +61,7 @@ if(NOT WIN32)
     message(FATAL_ERROR "packaging/changelog begins \"${newest}\": its first "
       "entry must be that of kinday (${PROJECT_VERSION}), the version of project()")
   endif()
-  add_custom_target(kinday_docs ALL DEPENDS ${man_page} ${man_page_es}
-    ${changelog})
+  add_custom_target(kinday_docs ALL DEPENDS ${man_pages} ${changelog})
 
   # The licence's own text as the body of a machine-readable copyright
   # file: from its permission paragraph on, each line indented by one
@@ -67,11 +76,14 @@ if(NOT WIN32)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in
     ${PROJECT_BINARY_DIR}/copyright @ONLY)
 
-  install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${man_page_es} DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1
-    RENAME kinday.1.gz)
-  install(FILES ${PROJECT_BINARY_DIR}/copyright ${changelog}
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  kinday_install_file(${PROJECT_BINARY_DIR}/kinday.1.gz
+    ${CMAKE_INSTALL_MANDIR}/man1)
+  foreach(language ${KINDAY_LANGUAGES})
+    kinday_install_file(${PROJECT_BINARY_DIR}/kinday.${language}.1.gz
+      ${CMAKE_INSTALL_MANDIR}/${language}/man1 RENAME kinday.1.gz)
+  endforeach()
+  kinday_install_file(${PROJECT_BINARY_DIR}/copyright ${CMAKE_INSTALL_DOCDIR})
+  kinday_install_file(${changelog} ${CMAKE_INSTALL_DOCDIR})
   # Where Fedora and openSUSE keep a package's licence; only the RPM
   # installs this component (packaging/package_config.cmake.in).
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
@@ -122,14 +134,15 @@ set(CPACK_PACKAGE_RELOCATABLE OFF)
 set(rpm_man ${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR})
 set(rpm_locale ${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_LOCALEDIR})
 set(rpm_licenses ${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/licenses)
-set(CPACK_RPM_USER_FILELIST "%lang(es) ${rpm_man}/es/man1/kinday.1.gz"
-  "%license ${rpm_licenses}/kinday/LICENSE")
+set(CPACK_RPM_USER_FILELIST "%license ${rpm_licenses}/kinday/LICENSE")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION ${rpm_man} ${rpm_man}/man1
-  ${rpm_man}/es ${rpm_man}/es/man1 ${rpm_locale} ${rpm_licenses})
+  ${rpm_locale} ${rpm_licenses})
 foreach(language ${KINDAY_LANGUAGES})
   list(APPEND CPACK_RPM_USER_FILELIST
+    "%lang(${language}) ${rpm_man}/${language}/man1/kinday.1.gz"
     "%lang(${language}) ${rpm_locale}/${language}/LC_MESSAGES/kinday.mo")
   list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    ${rpm_man}/${language} ${rpm_man}/${language}/man1
     ${rpm_locale}/${language} ${rpm_locale}/${language}/LC_MESSAGES)
 endforeach()
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${KINDAY_MAINTAINER}

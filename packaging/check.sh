@@ -110,9 +110,14 @@ expect_versioned_manuals() {
 }
 
 # The files that every package installs; the RPM adds its licence.
-packaged_files=(usr/bin/kinday usr/share/doc/kinday/changelog.gz usr/share/doc/kinday/copyright
-  usr/share/locale/es/LC_MESSAGES/kinday.mo usr/share/man/es/man1/kinday.1.gz
-  usr/share/man/man1/kinday.1.gz)
+# What a package holds under /usr: the build's installed files
+# (cmake/installed.cmake), and the languages of their catalogues.
+packaged_files=() languages=()
+if [[ $kind == deb || $kind == rpm ]]; then
+  mapfile -t packaged_files < <(sed 's|^|usr/|' "build/$build/installed_files.txt")
+  mapfile -t languages < <(sed -n 's|^share/locale/\([^/]*\)/LC_MESSAGES/kinday.mo$|\1|p' \
+    "build/$build/installed_files.txt")
+fi
 
 check_source() {
   tar -C "$check" -xzf "$file"
@@ -214,9 +219,13 @@ check_rpm() {
   machine=$(elf_machine "$root/usr/bin/kinday")
   [[ $got == "$arch" && $(target_column_where rpm "$got" machine) == "$machine" ]] ||
     fail "is for $got; its kinday is for $machine"
-  got=$(rpm -qp --qf '[%{FILENAMES} %{FILELANGS}\n]' "$file" | grep ' es$' | sort) || true
-  [[ $got == "$(printf '%s es\n' /usr/share/locale/es/LC_MESSAGES/kinday.mo /usr/share/man/es/man1/kinday.1.gz | sort)" ]] ||
-    fail "marks as Spanish:" $got
+  local language
+  for language in "${languages[@]}"; do
+    got=$(rpm -qp --qf '[%{FILENAMES} %{FILELANGS}\n]' "$file" | grep " $language\$" | sort) || true
+    [[ $got == "$(printf "%s $language\n" "/usr/share/locale/$language/LC_MESSAGES/kinday.mo" \
+      "/usr/share/man/$language/man1/kinday.1.gz" | sort)" ]] ||
+      fail "marks as $language:" $got
+  done
   got=$(rpm -qp --changelog "$file")
   [[ ${got%%$'\n'*} =~ ^\*\ (Mon|Tue|Wed|Thu|Fri|Sat|Sun)\ (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\ [0-9]{2}\ [0-9]{4}\  ]] ||
     fail "its changelog does not begin with an RPM date: ${got%%$'\n'*}"

@@ -12,11 +12,16 @@ trap 'rm -rf "$stage"' EXIT
 prefix=$stage/usr/local
 cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 failed=0
-for f in bin/kinday share/man/man1/kinday.1.gz share/man/es/man1/kinday.1.gz \
-  share/locale/es/LC_MESSAGES/kinday.mo share/doc/kinday/copyright \
-  share/doc/kinday/changelog.gz; do
+# Each file of the build's list of installed files (cmake/installed.cmake),
+# and no other.
+mapfile -t listed <"$build/installed_files.txt"
+[[ " ${listed[*]} " == *" bin/kinday "* ]] || { echo "install_test.sh: installed_files.txt lists no bin/kinday" >&2; failed=1; }
+for f in "${listed[@]}"; do
   [[ -f $prefix/$f ]] || { echo "install_test.sh: no $f installed" >&2; failed=1; }
 done
+got=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+[[ $got == "$(printf '%s\n' "${listed[@]}" | sort)" ]] ||
+  { echo "install_test.sh: installs" $got >&2; failed=1; }
 sections=$(readelf -S "$prefix/bin/kinday")
 [[ $sections != *.symtab* ]] || { echo "install_test.sh: bin/kinday is not stripped" >&2; failed=1; }
 xargs -d '\n' rm -f -- <"$build/install_manifest.txt"
