@@ -149,6 +149,7 @@ async function theYearsEdges({ tab, open, report }) {
       year: document.getElementById("year").textContent,
       offered: !document.getElementById("calendar-file").hidden,
       name: document.getElementById("ics").download,
+      linkText: document.getElementById("ics").textContent,
     }));
     const dates = shown.cells.filter(Boolean);
     same(dates.length, dated, `${hash}: the moon's cells with a date`);
@@ -161,6 +162,10 @@ async function theYearsEdges({ tab, open, report }) {
       `${hash}: the caption's days`);
     same(shown.year, yearLine, `${hash}: the year`);
     same(shown.offered ? shown.name : null, file, `${hash}: the calendar file offered`);
+    if (file) {
+      const [, from, to] = file.match(/kinday-(\d+)-(\d+)\.ics/);
+      same(shown.linkText, `Calendario del a\u00f1o ${from}\u2013${to} (.ics)`, `${hash}: the calendar link's words`);
+    }
   }
 }
 
@@ -401,6 +406,9 @@ async function whatCannotBeRead({ browser, tab, open, report }) {
   same(await tab.evaluate(() => ["moon", "oracle", "year", "found"].map((id) => document.getElementById(id).textContent)
     .concat([document.querySelectorAll("#wave li").length, document.getElementById("calendar-file").hidden])),
   ["", "", "", "", 0, true], "a too long address leaves no moon, oracle, year, wave or calendar file");
+  await afterShown(tab, () => tab.evaluate(() => { location.hash = "7-27-1995"; }));
+  same(await tab.evaluate(() => [document.getElementById("calendar-file").hidden, document.getElementById("ics").download]),
+    [false, "kinday-1995-1996.ics"], "after a message, the same year's calendar file is offered again");
   const clockTab = await browser.newPage();
   await clockTab.evaluateOnNewDocument(() => {
     const RealDate = Date;
@@ -421,6 +429,24 @@ async function whatCannotBeRead({ browser, tab, open, report }) {
     check((moonRows === 0) === shows.startsWith("No se"), `a clock in the year 40000, ${hash || "no date"}: a moon only with a report`, moonRows);
   }
   await clockTab.close();
+  // A clock on the last day of a month, short or long, is a today like any.
+  for (const [iso, shows] of [["2025-01-31", "31 enero 2025"], ["2025-04-30", "30 abril 2025"],
+    ["2025-12-31", "31 diciembre 2025"], ["2024-02-29", "29 febrero 2024"]]) {
+    const dayTab = await browser.newPage();
+    await dayTab.evaluateOnNewDocument((at) => {
+      const RealDate = Date;
+      // eslint-disable-next-line no-global-assign
+      Date = class extends RealDate {
+        constructor(...args) { super(...(args.length ? args : [at])); }
+        static now() { return at; }
+      };
+    }, Date.parse(iso + "T12:00:00Z"));
+    await dayTab.goto(pageUrl, { waitUntil: "load" });
+    await shownIn(dayTab);
+    const text = await dayTab.$eval("#report", (e) => e.textContent);
+    check(text.startsWith(shows), `a clock on ${iso}, no date: its report`, text.slice(0, 40));
+    await dayTab.close();
+  }
 }
 
 // At a phone's width: nothing wider than the screen, report lines that

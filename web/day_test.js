@@ -128,11 +128,20 @@ run(async () => {
   check(days54.found[0] >= todayIso && days54.found.every((d, i) => i === 0 || d > days54.found[i - 1]),
     "kin 54: from today on, in order", JSON.stringify(days54.found));
   same(days54.hash, "#7-26-2025", "a search leaves the address alone");
-  for (const bad of ["0", "261", "abc", " "]) {
+  for (const bad of ["0", "261", "abc", " ", "1000", "-5"]) {
     const after = await search(bad);
-    check(after.said !== "", `kin "${bad}": a message`, after.said);
+    same(after.said, "Escriba un n\u00famero de kin del 1 al 260.", `kin "${bad}": a message`);
     same(after.found, days54.found, `kin "${bad}": the list stays`);
     same(after.hash, "#7-26-2025", `kin "${bad}": the address stays`);
+  }
+  // Every kin of the count is found as it is typed, spaces around it
+  // too, and a good search takes the last message away.
+  for (const [typed, kin] of [["1", 1], ["99", 99], ["100", 100], ["259", 259], ["260", 260], [" 54", 54],
+    ["54 ", 54], ["007", 7]]) {
+    await search("abc");
+    const got = await search(typed);
+    same(got.found.map((d) => nativeKin(hashOf(d).slice(1))), [kin, kin, kin], `kin "${typed}": three days of kin ${kin}`);
+    same(got.said, "", `kin "${typed}": no message left from the search before`);
   }
   await tab.select("#find-seal", "3");
   await tab.select("#find-tone", "6");

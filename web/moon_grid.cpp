@@ -61,7 +61,7 @@ void append(std::array<char, 8192>& view, std::size_t& length,
 
 // Returns the Spanish name of month 1..12.
 const char* month_name(int month) {
-  return kinday::spoken_months[static_cast<std::size_t>(month - 1)];
+  return kinday::web_entry(kinday::spoken_months, month - 1, "");
 }
 
 std::array<char, 8192> moon_view{};
@@ -104,7 +104,7 @@ KINDAY_WEB const char* kinday_web_moon_view() {
     return "";
   }
   std::size_t length = 0;
-  append(moon_view, length, "{\"title\":\"%s\",\"selected\":%d,\"cells\":[",
+  append(moon_view, length, R"({"title":"%s","selected":%d,"cells":[)",
          kinday_web_moon_title(), kinday_web_selected_cell());
   for (int cell = 0; cell < moon_cells(); ++cell) {
     const civil_date d = cell_date(cell);
@@ -117,18 +117,17 @@ KINDAY_WEB const char* kinday_web_moon_view() {
     kinday::compute_reading(r, d.year, d.month, d.day);
     const char* mark = kinday::kin_marker(r);
     append(moon_view, length,
-           "{\"iso\":\"%04d-%02d-%02d\",\"address\":\"#%d-%d-%d\",\"day\":%d,"
-           "\"month\":\"%s\",\"year\":%d,\"kin\":%d,\"mark\":\"%s\","
-           "\"fill\":\"%s\",\"portal\":%d,\"central\":%d,\"also\":",
+           R"({"iso":"%04d-%02d-%02d","address":"#%d-%d-%d","day":%d,)"
+           R"("month":"%s","year":%d,"kin":%d,"mark":"%s",)"
+           R"("fill":"%s","portal":%d,"central":%d,"also":)",
            d.year, d.month, d.day, d.month, d.day, d.year, d.day,
            month_name(d.month), d.year, r.kin, mark[1] == '\0' ? "" : mark,
            kinday::colour_fills[static_cast<std::size_t>(r.colour)], r.portal,
            r.central_column);
     if (kinday_web_moon_also(cell) != 0) {
-      append(
-          moon_view, length,
-          "{\"iso\":\"%04d-02-29\",\"day\":29,\"month\":\"%s\",\"year\":%d}}",
-          d.year, month_name(2), d.year);
+      append(moon_view, length,
+             R"({"iso":"%04d-02-29","day":29,"month":"%s","year":%d}})", d.year,
+             month_name(2), d.year);
     } else {
       append(moon_view, length, "%s", "null}");
     }
