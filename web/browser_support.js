@@ -189,14 +189,24 @@ const siteTypes = {
 
 // Starts a static host on 127.0.0.1: each request's path ("/sw.js") is
 // answered with what `answer(path)` gives, { bytes, headers } with the
-// type of its extension ("/" is an index.html), or null for a 404. Resolves to { origin, close },
-// close() ending every connection too.
+// type of its extension ("/" is an index.html) unless its headers give
+// one, { status, headers } for a body-less answer (a redirect), null for
+// a 404, or false for no answer at all, as of a host that is down.
+// Resolves to { origin, close }, close() ending every connection too.
 async function serve(answer) {
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, "http://x").pathname;
     const found = answer(name);
+    if (found === false) {
+      request.socket.destroy();
+      return;
+    }
     if (!found) {
       response.writeHead(404).end();
+      return;
+    }
+    if (!found.bytes) {
+      response.writeHead(found.status, found.headers).end();
       return;
     }
     const type = siteTypes[path.extname(name.endsWith("/") ? name + "index.html" : name)];

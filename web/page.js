@@ -462,8 +462,25 @@ function follow(field, typing) {
 }
 
 // On a web server, the service worker keeps the site for offline use.
+// When it cannot (a file missing from the host, or the worker served as
+// something else than a script), the page says so and works on.
+function notOffline(why) {
+  var note = document.getElementById("offline");
+  note.textContent = "Esta copia no funciona sin conexi\u00f3n: " + why;
+  note.hidden = false;
+}
 if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol)) {
-  navigator.serviceWorker.register("sw.js");
+  navigator.serviceWorker.register("sw.js").then(function (registration) {
+    var installing = registration.installing;
+    if (!installing) return;
+    installing.addEventListener("statechange", function () {
+      if (installing.state === "redundant" && !registration.active) {
+        notOffline("el servidor no da todos sus archivos.");
+      }
+    });
+  }, function () {
+    notOffline("el servidor no da su programa sin conexi\u00f3n (sw.js) como tal.");
+  });
 }
 
 var Module = {
