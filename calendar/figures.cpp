@@ -57,8 +57,14 @@ civil_date wave_day(const civil_date& d, const kin_reading& reading,
 civil_date nearest_day_of_kin(const civil_date& d, const kin_reading& reading,
                               int kin) {
   const int ahead = wrap(kin - reading.kin, KIN_COUNT);
-  return counted_days_after(
-      real_day_of(d), ahead <= KIN_COUNT - ahead ? ahead : ahead - KIN_COUNT);
+  const int behind = ahead - KIN_COUNT;
+  const int nearest = ahead <= -behind ? ahead : behind;
+  const civil_date day = counted_days_after(real_day_of(d), nearest);
+  // At the edge of the years, the day the other way, when it is in them.
+  return same_day(day, NO_DATE)
+             ? counted_days_after(real_day_of(d),
+                                  nearest == ahead ? behind : ahead)
+             : day;
 }
 
 civil_date day_of_kin_from(const civil_date& d, int kin, int nth) {

@@ -58,7 +58,9 @@ std::int16_t plasma_of(const kin_reading& reading);
 civil_date wave_day(const civil_date& d, const kin_reading& reading, int place);
 
 // Returns the day of kin 0..259 nearest date `d`, whose reading is
-// `reading`: on or after `d` when two are equally near.
+// `reading`: on or after `d` when two are equally near, and the nearest
+// the other way when the nearest lies outside the years 100..32767
+// (NO_DATE only when both do).
 civil_date nearest_day_of_kin(const civil_date& d, const kin_reading& reading,
                               int kin);
 

@@ -91,6 +91,10 @@ TEST(Figures, DaysOfAKin) {
   const civil_date d{7, 26, 2025};
   kin_reading r{};
   compute_reading(r, d.year, d.month, d.day);
+  kin_reading leap100{};  // 2-29-100, which reads as 1 March 100
+  compute_reading(leap100, 100, 2, 29);
+  kin_reading last{};
+  compute_reading(last, 32767, 12, 31);
   const struct {
     civil_date got, want;
     const char* what;
@@ -110,6 +114,12 @@ TEST(Figures, DaysOfAKin) {
       {day_of_kin_from({2, 29, 2024}, 131, 1),
        counted_days_after({3, 1, 2024}, 260), "the next, 260 days on"},
       {day_of_kin_from(d, r.kin + 1, 0), {7, 27, 2025}, "tomorrow's kin"},
+      {nearest_day_of_kin({2, 29, 100}, leap100, 66),
+       {9, 12, 100},
+       "at the start of the years, the day after, not the one before"},
+      {nearest_day_of_kin({12, 31, 32767}, last, last.kin + 1),
+       counted_days_after({12, 31, 32767}, -259),
+       "at the end of the years, the day before, not the one after"},
   };
   kin_reading leap{};
   compute_reading(leap, 2024, 2, 29);

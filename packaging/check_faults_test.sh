@@ -135,7 +135,7 @@ rpm_remade "kinday-$version-1.armv7hl.rpm" "$scratch/kinday-$version-1.i686.rpm"
 expect_caught "its kinday is for ARM" rpm "$scratch/kinday-$version-1.i686.rpm" package-i386
 mkdir -p "$scratch/unmarked"
 rpm_remade "kinday-$version-1.x86_64.rpm" "$scratch/unmarked/kinday-$version-1.x86_64.rpm" x86_64 unmarked
-expect_caught "marks as Spanish" rpm "$scratch/unmarked/kinday-$version-1.x86_64.rpm" package
+expect_caught "marks as es:" rpm "$scratch/unmarked/kinday-$version-1.x86_64.rpm" package
 
 # The Windows archive with the Markdown README in place of its own text.
 dir=kinday-$version-x86_64-windows

@@ -396,6 +396,20 @@ print(json.dumps([{"uid": str(e["UID"]), "start": e.decoded("DTSTART").isoformat
   }
 }
 
+// Returns a new tab of `browser` whose clock reads `at` (ms since 1970).
+async function clockedTab(browser, at) {
+  const tab = await browser.newPage();
+  await tab.evaluateOnNewDocument((time) => {
+    const RealDate = Date;
+    // eslint-disable-next-line no-global-assign
+    Date = class extends RealDate {
+      constructor(...args) { super(...(args.length ? args : [time])); }
+      static now() { return time; }
+    };
+  }, at);
+  return tab;
+}
+
 // What cannot be read: an address too long for the engine's memory,
 // and a clock outside the years 100..32767.
 async function whatCannotBeRead({ browser, tab, open, report }) {
@@ -409,16 +423,7 @@ async function whatCannotBeRead({ browser, tab, open, report }) {
   await afterShown(tab, () => tab.evaluate(() => { location.hash = "7-27-1995"; }));
   same(await tab.evaluate(() => [document.getElementById("calendar-file").hidden, document.getElementById("ics").download]),
     [false, "kinday-1995-1996.ics"], "after a message, the same year's calendar file is offered again");
-  const clockTab = await browser.newPage();
-  await clockTab.evaluateOnNewDocument(() => {
-    const RealDate = Date;
-    const year40000 = Date.UTC(40000, 0, 1, 12);
-    // eslint-disable-next-line no-global-assign
-    Date = class extends RealDate {
-      constructor(...args) { super(...(args.length ? args : [year40000])); }
-      static now() { return year40000; }
-    };
-  });
+  const clockTab = await clockedTab(browser, Date.UTC(40000, 0, 1, 12));
   for (const [hash, shows] of [["", "No se puede leer la fecha de hoy"], ["#7", "No se puede leer la fecha de hoy"],
     ["#7-26-1995", "26 julio 1995"]]) {
     await clockTab.goto(pageUrl + hash, { waitUntil: "load" });
@@ -432,21 +437,23 @@ async function whatCannotBeRead({ browser, tab, open, report }) {
   // A clock on the last day of a month, short or long, is a today like any.
   for (const [iso, shows] of [["2025-01-31", "31 enero 2025"], ["2025-04-30", "30 abril 2025"],
     ["2025-12-31", "31 diciembre 2025"], ["2024-02-29", "29 febrero 2024"]]) {
-    const dayTab = await browser.newPage();
-    await dayTab.evaluateOnNewDocument((at) => {
-      const RealDate = Date;
-      // eslint-disable-next-line no-global-assign
-      Date = class extends RealDate {
-        constructor(...args) { super(...(args.length ? args : [at])); }
-        static now() { return at; }
-      };
-    }, Date.parse(iso + "T12:00:00Z"));
+    const dayTab = await clockedTab(browser, Date.parse(iso + "T12:00:00Z"));
     await dayTab.goto(pageUrl, { waitUntil: "load" });
     await shownIn(dayTab);
     const text = await dayTab.$eval("#report", (e) => e.textContent);
     check(text.startsWith(shows), `a clock on ${iso}, no date: its report`, text.slice(0, 40));
     await dayTab.close();
   }
+  // Near the end of the years, the finder lists the days there are and
+  // says why there are no more.
+  const lastTab = await clockedTab(browser, Date.UTC(32767, 11, 20, 12));
+  await lastTab.goto(pageUrl, { waitUntil: "load" });
+  await shownIn(lastTab);
+  same(await lastTab.evaluate(() => [[...document.querySelectorAll("#found a")].map((a) => a.dataset.date),
+    document.getElementById("find-said").textContent]),
+  [["32767-12-20"], "No hay m\u00e1s d\u00edas de este kin: el calendario llega hasta el a\u00f1o 32767."],
+  "a clock on 20 December 32767: the one day of its kin, and why no more");
+  await lastTab.close();
 }
 
 // At a phone's width: nothing wider than the screen, report lines that

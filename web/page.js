@@ -346,6 +346,10 @@ function listDays(kin) {
     link.dataset.focus = "found-" + nth;
     link.textContent = longDate(date);
   }
+  if (nth < 3) {
+    document.getElementById("find-said").textContent =
+        "No hay m\u00e1s d\u00edas de este kin: el calendario llega hasta el a\u00f1o 32767.";
+  }
 }
 
 // Lists the days of the kin the search field names, or says why it
