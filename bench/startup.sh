@@ -156,7 +156,7 @@ done
 # The Windows build under Wine, in its build's Wine prefix, beside Wine's
 # start of a program that does nothing (its own hostname.exe): wall time
 # only, for Wine's start is most of it.
-prefix=$(dirname "$windows")/wineprefix
+prefix=$(realpath -m "$(dirname "$windows")/wineprefix")  # Wine wants it absolute
 if [[ -f $windows && -d $prefix ]] && command -v wine >/dev/null; then
   export WINEPREFIX=$prefix WINEDEBUG=-all
   wineserver -p 2>/dev/null || true # one server for every run
@@ -165,8 +165,12 @@ if [[ -f $windows && -d $prefix ]] && command -v wine >/dev/null; then
   wine_us=$(runs=30 warmup=3 wall_us wine hostname)
   exe_us=$(runs=30 warmup=3 wall_us wine "$windows" 7-26-1995)
   wineserver -k 2>/dev/null || true
-  printf '%-56s %10s\n' "wine hostname" "$wine_us"
-  printf '%-56s %10s  (%s)\n' "wine $windows 7-26-1995" "$exe_us" "$(ratio "$exe_us" "$wine_us")"
+  printf '%-56s %10s\n' "wine hostname" "${wine_us:-failed}"
+  if [[ -n $wine_us && -n $exe_us ]]; then
+    printf '%-56s %10s  (%s)\n' "wine $windows 7-26-1995" "$exe_us" "$(ratio "$exe_us" "$wine_us")"
+  else
+    printf '%-56s %10s\n' "wine $windows 7-26-1995" "${exe_us:-failed}"
+  fi
 fi
 
 if ((check)); then

@@ -25,25 +25,30 @@
 # changes to tracked files or with untracked ones, hidden or not (by
 # skip-worktree or assume-unchanged, core.fileMode=false, excludes beside
 # .gitignore, status.showUntrackedFiles=no), and then builds from an export
-# of the commit (git archive HEAD, in build/dist-tree/), in new build
-# directories, with no compiler or flags from the environment, and with
-# the workflows of CMakePresets.json alone. V is the version of project().
+# of the commit's own objects (packaging/export.sh, in build/dist-tree/:
+# none of the clone's filters, attributes, replace refs, hooks or
+# fsmonitor), in new build directories, with the workflows of
+# CMakePresets.json alone, each tool in an environment of the script's
+# own (clean, below). V is the version of project().
 #
-# It runs each workflow once (the test, windows and web workflows, and
-# each target's linux and package ones, from cmake/targets.cmake), and
-# then the dist workflow, whose
-# tests pack the builds (packaging/pack.sh) and check every packed file
-# (packaging/check.sh). Only when all of them pass does it write
-# SHA256SUMS and rename build/dist-tree/build/dist/files to dist/: a failed
-# run leaves no dist/. The RPMs' checks run rpm --root, so the script
-# runs as root.
+# It builds the page and the site first (the web-page workflow), before any
+# test tool is in the export, and keeps their sums; then installs the
+# page's tests' tools there from the lock (npm ci), runs each workflow once
+# (the windows and web workflows, and each target's linux and package ones,
+# from cmake/targets.cmake), and then the dist workflow, whose tests pack
+# the builds (packaging/pack.sh) and check every packed file
+# (packaging/check.sh). Only when all of them pass, and the packed page and
+# site are the first build's, does it write SHA256SUMS and put
+# build/dist-tree/build/dist/files in dist/: a failed or interrupted run
+# leaves the last dist/ as it was. The RPMs' checks run rpm --root, so the
+# script runs as root.
 #
 # The bytes depend on the commit and SOURCE_DATE_EPOCH alone (the commit's
-# time when it is not set), not on the directory, the time or the umask.
-# It writes nothing outside dist/ and build/: its tools get a HOME under
-# build/dist-tree/build/ and a TMPDIR of their own, removed at the end.
-# Needs the packages of every check (README: Quick start), and the page's
-# tests' tools (npm ci --prefix web).
+# time when it is not set; digits only), not on the directory, the time,
+# the umask or the caller's environment. It writes nothing outside dist/
+# and build/: its tools get a HOME under build/dist-tree/build/ and a
+# TMPDIR of their own, removed at the end. Needs the packages of every
+# check (README: Quick start), and the npm registry.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sums_only=0
@@ -56,15 +61,29 @@ case ${1:-} in
     ;;
 esac
 
+# Git that runs none of the clone's hooks or fsmonitor and reads no
+# replace ref: the release reads its commit, and runs nothing of the
+# clone's.
+export GIT_NO_REPLACE_OBJECTS=1
+safe_git() { git -c core.fsmonitor=false -c core.hooksPath=/dev/null "$@"; }
+
+# Ends the Wine server of prefix $1, if one runs, and waits until it is
+# gone, so that nothing writes there any more.
+stop_wine() {
+  [[ -d $1 ]] && command -v wineserver >/dev/null || return 0
+  env -i PATH=/usr/bin:/bin WINEPREFIX="$1" wineserver -k 2>/dev/null || true
+  env -i PATH=/usr/bin:/bin WINEPREFIX="$1" wineserver -w 2>/dev/null || true
+}
+
 # Says what keeps the work tree from being its commit, if anything: the
 # changes and untracked files git status shows with fileMode on and every
 # untracked file shown, the files marked skip-worktree (S) or
 # assume-unchanged (lower case), and the untracked files that only an
 # excludes file other than .gitignore hides.
 hidden_changes() {
-  git -c core.fileMode=true status --porcelain --untracked-files=all --ignore-submodules=none
-  git ls-files -v | grep -E '^([a-z]|S) ' || true
-  git ls-files --others --exclude-per-directory=.gitignore | sed 's/^/?? /'
+  safe_git -c core.fileMode=true status --porcelain --untracked-files=all --ignore-submodules=none
+  safe_git ls-files -v | grep -E '^([a-z]|S) ' || true
+  safe_git ls-files --others --exclude-per-directory=.gitignore | sed 's/^/?? /'
 }
 said=$(hidden_changes | sort -u)
 if [[ -n $said ]]; then
@@ -73,34 +92,69 @@ if [[ -n $said ]]; then
   echo "dist.sh: commit or stash them first" >&2
   exit 1
 fi
-if [[ ! -d web/node_modules/puppeteer-core ]]; then
-  echo "dist.sh: the page's tests need their tools: npm ci --prefix web" >&2
-  exit 1
+# The release's time: the caller's SOURCE_DATE_EPOCH, seconds since 1970
+# in digits and nothing else, or the commit's.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(safe_git log -1 --format=%ct)}
+if [[ ! $SOURCE_DATE_EPOCH =~ ^[0-9]+$ ]]; then
+  echo "dist.sh: SOURCE_DATE_EPOCH is '$SOURCE_DATE_EPOCH': it must be seconds since 1970, in digits" >&2
+  exit 2
 fi
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
-export SOURCE_DATE_EPOCH
-export TZ=UTC LC_ALL=C
 umask 022 # files and directories as a packager's are, whatever the caller's
-# No compiler and no flags but the presets' own.
-unset CC CXX CFLAGS CXXFLAGS CPPFLAGS LDFLAGS EMCC_CFLAGS
-while IFS= read -r name; do unset "$name"; done < <(compgen -e | grep '^CMAKE_' || true)
 
-# The commit alone, exported, with the page's tests' tools beside it.
+# The commit alone, exported from its objects (packaging/export.sh); the
+# last release's dist/ stays until this one is whole.
 source=$PWD
-rm -rf dist build/dist-tree
-mkdir -p build/dist-tree
-git archive --format=tar HEAD | tar -x -C build/dist-tree
-rm -f build/dist-tree/CMakeUserPresets.json
-ln -s "$source/web/node_modules" build/dist-tree/web/node_modules
+stop_wine "$source/build/dist-tree/build/windows/wineprefix"
+rm -rf build/dist-tree
+mkdir -p build
+bash packaging/export.sh build/dist-tree
 cd build/dist-tree
 logs=build/dist-logs
 mkdir -p "$logs" build/home
 # Whatever the tools write for themselves stays in the build (HOME), or
 # in a temporary folder of the script's own, removed at the end (TMPDIR:
 # under the caller's, as a socket's path must stay short).
+home=$PWD/build/home
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-export HOME=$PWD/build/home TMPDIR=$scratch
+
+# Runs a command in the release's own environment and no other: the
+# system's tools (a fixed PATH, no wrapper ahead of them), the C locale,
+# UTC, the release's time, and the HOME and TMPDIR above. Nothing else of
+# the caller's (no compiler, flag, include path, preload or tool setting)
+# reaches a build, a test or a packer.
+clean() {
+  env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$home" TMPDIR="$scratch" LC_ALL=C TZ=UTC \
+    SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" "$@"
+}
+
+# Runs a command in the release's environment as a process group of its
+# own, and waits for it: an interrupt stops the whole group (below).
+child=""
+run() {
+  local status=0
+  clean setsid "$@" &
+  child=$!
+  wait "$child" || status=$?
+  child=""
+  return "$status"
+}
+
+# An interrupt or a kill stops the whole release, its children and the
+# Wine server with it, and says so; the last dist/ stays as it was, and a
+# rerun may start at once.
+interrupted() {
+  trap - INT TERM
+  if [[ -n $child ]]; then
+    kill -TERM -- "-$child" 2>/dev/null || true
+    wait "$child" 2>/dev/null || true
+  fi
+  stop_wine "$source/build/dist-tree/build/windows/wineprefix"
+  echo "dist.sh: interrupted; dist/ is as it was" >&2
+  exit 130
+}
+trap interrupted INT TERM
+
 
 # Runs one workflow's steps, or with --sums all but its tests, with the
 # output in build/dist-logs/<preset>.log and its name on standard error
@@ -114,14 +168,14 @@ workflow() {
   if ((sums_only)); then
     while read -r type step; do
       case $type in
-        configure) cmake --preset "$step" ;;
-        build) cmake --build --preset "$step" ;;
-        package) cpack --preset "$step" ;;
+        configure) run cmake --preset "$step" ;;
+        build) run cmake --build --preset "$step" ;;
+        package) run cpack --preset "$step" ;;
       esac >>"$log" 2>&1 || status=$?
       ((status == 0)) || break
-    done < <(cmake -DWORKFLOW="$1" -P packaging/workflows.cmake)
+    done < <(clean cmake -DWORKFLOW="$1" -P packaging/workflows.cmake)
   else
-    cmake --workflow --preset "$1" >"$log" 2>&1 || status=$?
+    run cmake --workflow --preset "$1" >"$log" 2>&1 || status=$?
   fi
   ((status != 0)) || return 0
   if [[ -s $failed_tests ]]; then
@@ -141,6 +195,20 @@ workflow() {
   exit 1
 }
 
+# The page and the site first, built before any test tool has run: their
+# sums, kept here, are what the packed ones must be.
+workflow web-page
+page_sums=$(cd build/web-page && sha256sum kinday.html site/*)
+
+# The page's tests' tools, from the committed lock, into the export: none
+# of the caller's own (web/node_modules) runs in a release. (--sums runs
+# no test.)
+if ((!sums_only)); then
+  echo "dist.sh: the page's tests' tools (npm ci)" >&2
+  run npm ci --prefix web --no-audit --no-fund >"$logs/npm.log" 2>&1 ||
+    { tail -n 40 "$logs/npm.log" >&2; exit 1; }
+fi
+
 source packaging/builds.sh
 mapfile -t presets < <(linux_builds; package_builds)
 for preset in windows web "${presets[@]}"; do
@@ -148,15 +216,27 @@ for preset in windows web "${presets[@]}"; do
 done
 files=build/dist/files
 if ((sums_only)); then
-  bash packaging/pack.sh "$files" >"$logs/pack.log" 2>&1 ||
+  run bash packaging/pack.sh "$files" >"$logs/pack.log" 2>&1 ||
     { cat "$logs/pack.log" >&2; exit 1; }
   (cd "$files" && sha256sum -- *)
   exit 0
 fi
-# The files, packed and checked.
+# The files, packed and checked; the page and the site against the build
+# that no test tool could reach.
 workflow dist
+version=$(cached test CMAKE_PROJECT_VERSION)
+mkdir "$scratch/site"
+tar -C "$scratch/site" -xzf "$files/kinday-$version-site.tar.gz"
+packed_sums=$(cp "$files/kinday-$version.html" "$scratch/site/kinday.html" &&
+  cd "$scratch/site" && mv "kinday-$version-site" site && sha256sum kinday.html site/*)
+if [[ $packed_sums != "$page_sums" ]]; then
+  echo "dist.sh: the packed page or site is not the one built before the tests:" >&2
+  diff <(echo "$page_sums") <(echo "$packed_sums") >&2 || true
+  exit 1
+fi
 (cd "$files" && sha256sum -- * >SHA256SUMS)
 cd "$source"
+rm -rf dist
 mv "build/dist-tree/$files" dist
 echo "dist.sh: dist/ holds, each checked:"
 (cd dist && ls -l --time-style=+ -- * | awk '{ printf "  %10d  %s\n", $5, $6 }')

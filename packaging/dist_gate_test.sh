@@ -59,4 +59,36 @@ hole "an untracked file hidden by a global excludes file" \
 hole "a hidden CMakeUserPresets.json" \
   'echo CMakeUserPresets.json >>.git/info/exclude && echo "{\"version\": 6}" >CMakeUserPresets.json'
 git config --global --unset core.excludesFile || true
+
+# A release's time that is not seconds since 1970, in digits, stops it
+# before it exports or builds anything.
+for epoch in abc -5 1e9 "12 34"; do
+  rm -rf "$scratch/clone"
+  git clone -q "$source_dir" "$scratch/clone"
+  cp "$source_dir/packaging/dist.sh" "$scratch/clone/packaging/dist.sh"
+  git -C "$scratch/clone" commit -qam "the work tree's dist.sh" >/dev/null || true
+  status=0
+  (cd "$scratch/clone" && SOURCE_DATE_EPOCH=$epoch bash packaging/dist.sh >/dev/null 2>"$scratch/said") || status=$?
+  if ((status == 0)) || ! grep -q 'SOURCE_DATE_EPOCH is' "$scratch/said" || [[ -e $scratch/clone/build/dist-tree ]]; then
+    echo "FAIL SOURCE_DATE_EPOCH=$epoch: dist.sh exits $status and says:"
+    head -n 5 "$scratch/said"
+    failed=1
+  fi
+done
+
+# The clone's hooks and fsmonitor run nowhere in dist.sh: here they would
+# leave a mark while it reads the work tree's state.
+rm -rf "$scratch/clone" "$scratch/mark"
+git clone -q "$source_dir" "$scratch/clone"
+cp "$source_dir/packaging/dist.sh" "$scratch/clone/packaging/dist.sh"
+git -C "$scratch/clone" commit -qam "the work tree's dist.sh" >/dev/null || true
+printf '#!/bin/sh\ntouch "%s"\n' "$scratch/mark" >"$scratch/clone/.git/hooks/post-index-change"
+chmod +x "$scratch/clone/.git/hooks/post-index-change"
+git -C "$scratch/clone" config core.fsmonitor "$scratch/clone/.git/hooks/post-index-change"
+echo >>"$scratch/clone/README.md"  # refused, after it has read the state
+(cd "$scratch/clone" && bash packaging/dist.sh >/dev/null 2>&1) || true
+if [[ -e $scratch/mark ]]; then
+  echo "FAIL a hook or the fsmonitor of the clone ran in dist.sh"
+  failed=1
+fi
 exit "$failed"

@@ -245,6 +245,13 @@ TEST(Catalogue, BesideTheExecutableOnlyWhereNoOneElseWrites) {
       {"mkdir -m 1777 sticky && mv bin share sticky/", true},  // as in /tmp
       {"mkdir -m 777 open && mv bin share open/", false},
       {"ln -s /etc/passwd share/locale/es/LC_MESSAGES/other.mo", false},
+      {"ln -s /usr/share/doc share/locale/es/LC_MESSAGES/doc", false},
+      {"mv share/locale/es share/real-es && ln -s ../real-es share/locale/es",
+       false},
+      {"mkdir share/locale/es/LC_MESSAGES/more", false},  // below a catalogue
+      {"mkdir -p share/locale/es/LC_MESSAGES/a/b/c && touch "
+       "share/locale/es/LC_MESSAGES/a/b/c/kinday.mo",
+       false},
       {"rm -r share/locale", false},
   };
   int n = 0;

@@ -113,29 +113,32 @@ int flush_stdout() {
   return 1;
 }
 
-#ifdef _WIN32
-bool write_console(void* console, const char* text) {
-  // A report's letters, each "\n" as CR LF, are at most twice its bytes.
-  std::array<wchar_t, 2 * REPORT_SIZE> letters{};
+std::size_t console_letters(const char* text, wchar_t* letters,
+                            std::size_t size) {
   std::size_t n = 0;
-  for (const char* p = text; *p != '\0' && n + 2 < letters.size(); ++p) {
+  for (const char* p = text; *p != '\0' && n + 2 <= size; ++p) {
     if (*p == '\n') {
       letters[n++] = L'\r';
     }
     // A Latin-1 byte is the code point of its letter.
     letters[n++] = static_cast<wchar_t>(static_cast<unsigned char>(*p));
   }
-  std::size_t done = 0;
-  while (done < n) {
-    DWORD wrote = 0;
-    if (WriteConsoleW(console, letters.data() + done,
-                      static_cast<DWORD>(n - done), &wrote, nullptr) == 0 ||
-        wrote == 0) {
-      return false;
-    }
-    done += wrote;
-  }
-  return true;
+  return n;
+}
+
+#ifdef _WIN32
+bool write_console(void* console, const char* text) {
+  // A report's letters, each "\n" as CR LF, are at most twice its bytes.
+  std::array<wchar_t, 2 * REPORT_SIZE> letters{};
+  const std::size_t n = console_letters(text, letters.data(), letters.size());
+  return write_all(
+      letters.data(), n, [console](const wchar_t* rest, std::size_t count) {
+        DWORD wrote = 0;
+        return WriteConsoleW(console, rest, static_cast<DWORD>(count), &wrote,
+                             nullptr) != 0
+                   ? static_cast<std::size_t>(wrote)
+                   : std::size_t{0};
+      });
 }
 #endif
 

@@ -19,6 +19,8 @@
 //   850
 #pragma once
 
+#include <cstddef>
+
 #include "encoding.h"
 
 namespace kinday {
@@ -53,6 +55,32 @@ int flush_stdout();
 // got there. Otherwise reports "kinday: write error: <reason>" and returns
 // 1: for a console, when a letter did not reach it; else as flush_stdout().
 int print_to_stdout(text_encoding encoding);
+
+// Writes the NUL-terminated Latin-1 `text` into `letters` (room for `size`,
+// at least 1) as a Windows console takes it: each byte the letter of its
+// code point, and each "\n" as CR LF, which no console adds by itself.
+// Returns the letters written, with no NUL; a text too long is cut.
+//
+//   console_letters("Arm\363nico\n", out, 32);  // L"Arm\u00f3nico\r\n", 10
+std::size_t console_letters(const char* text, wchar_t* letters,
+                            std::size_t size);
+
+// Writes `n` letters with `write(letters, count)`, which returns how many
+// of them it took (0 for none, or a failure), calling it again with the
+// rest until all are taken: each letter is sent once. Returns whether all
+// were. write_console() writes through WriteConsoleW so.
+template <typename Write>
+bool write_all(const wchar_t* letters, std::size_t n, Write write) {
+  std::size_t done = 0;
+  while (done < n) {
+    const std::size_t took = write(letters + done, n - done);
+    if (took == 0 || took > n - done) {
+      return false;
+    }
+    done += took;
+  }
+  return true;
+}
 
 #ifdef _WIN32
 // Writes the NUL-terminated Latin-1 `text` to the console screen buffer
