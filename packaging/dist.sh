@@ -92,6 +92,14 @@ if [[ -n $said ]]; then
   echo "dist.sh: commit or stash them first" >&2
   exit 1
 fi
+# How the caller reaches the npm registry (its proxy and certificates),
+# for npm ci alone: they choose no byte, which the lock's hashes do.
+network=()
+for name in NODE_EXTRA_CA_CERTS SSL_CERT_FILE SSL_CERT_DIR HTTPS_PROXY https_proxy \
+  HTTP_PROXY http_proxy NO_PROXY no_proxy; do
+  if [[ -n ${!name:-} ]]; then network+=("$name=${!name}"); fi
+done
+
 # The release's time: the caller's SOURCE_DATE_EPOCH, seconds since 1970
 # in digits and nothing else, or the commit's.
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(safe_git log -1 --format=%ct)}
@@ -205,7 +213,7 @@ page_sums=$(cd build/web-page && sha256sum kinday.html site/*)
 # no test.)
 if ((!sums_only)); then
   echo "dist.sh: the page's tests' tools (npm ci)" >&2
-  run npm ci --prefix web --no-audit --no-fund >"$logs/npm.log" 2>&1 ||
+  run env "${network[@]}" npm ci --prefix web --no-audit --no-fund >"$logs/npm.log" 2>&1 ||
     { tail -n 40 "$logs/npm.log" >&2; exit 1; }
 fi
 
