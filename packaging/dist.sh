@@ -139,6 +139,7 @@ clean() {
 # Runs a command in the release's environment as a process group of its
 # own, and waits for it: an interrupt stops the whole group (below).
 child=""
+exec 3>&2 # the caller's standard error, wherever a step's output goes
 run() {
   local status=0
   clean setsid "$@" &
@@ -158,7 +159,7 @@ interrupted() {
     wait "$child" 2>/dev/null || true
   fi
   stop_wine "$source/build/dist-tree/build/windows/wineprefix"
-  echo "dist.sh: interrupted; dist/ is as it was" >&2
+  echo "dist.sh: interrupted; dist/ is as it was" >&3
   exit 130
 }
 trap interrupted INT TERM
