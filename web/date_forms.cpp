@@ -17,7 +17,7 @@ using kinday::NO_DATE;
 // The years a date field holds: four digits.
 constexpr int FIELD_YEAR_MAX = 9999;
 
-std::array<char, 16> date_form{};
+std::array<char, 24> date_form{};  // "#-32768--32768--32768" at worst
 
 }  // namespace
 

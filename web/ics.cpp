@@ -72,7 +72,7 @@ std::string utf8(const char* text) {
 // Returns `d` as yyyymmdd, the form of an all-day event's dates (years
 // 0..9999).
 std::string ics_date(const civil_date& d) {
-  std::array<char, 16> text{};
+  std::array<char, 24> text{};  // six digits a field at worst
   std::snprintf(text.data(), text.size(), "%04d%02d%02d", d.year, d.month,
                 d.day);
   return text.data();
