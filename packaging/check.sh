@@ -178,7 +178,17 @@ check_deb() {
   dpkg-deb --fsys-tarfile "$file" | tar -t | grep -v '/$' | expect_listed "${packaged_files[@]}"
   needs=$(glibc_needed "$root/usr/bin/kinday")
   libc=$(dpkg-deb -f "$file" Depends | grep -o 'libc6 (>= [0-9.]*)') || true
-  [[ $libc == "libc6 (>= $needs)" ]] || fail "depends on \"$libc\"; its kinday needs GLIBC_$needs"
+  if [[ $libc != "libc6 (>= $needs)" ]]; then
+    # Debian's cross C libraries come without their symbols, which
+    # packaging/cross_symbols.sh gives dpkg-shlibdeps: without them every
+    # cross package asks for the cross library's own version.
+    if [[ $(dpkg --print-architecture) != "$arch" ]] &&
+      ! compgen -G "/etc/dpkg/symbols/libc6-*-cross.symbols.$arch" >/dev/null; then
+      fail "depends on \"$libc\", for dpkg-shlibdeps had no symbols of the $arch C library here: run packaging/cross_symbols.sh (as root) and build again"
+    else
+      fail "depends on \"$libc\"; its kinday needs GLIBC_$needs"
+    fi
+  fi
   if dpkg-deb -f "$file" Depends | grep -e '-cross' >/dev/null; then
     fail "depends on a cross package: $(dpkg-deb -f "$file" Depends)"
   fi
@@ -255,6 +265,9 @@ check_windows() {
   expect_line "$check/$dir/kinday.es.txt" $'C\303\223MO LEER EL INFORME\r'
   sed 's/$/\r/' LICENSE >"$check/LICENSE.crlf"
   expect_same "$check/$dir/LICENSE.txt" "$check/LICENSE.crlf"
+  local info
+  info=$(file -b "$check/$dir/kinday.exe")
+  [[ $info == *"(stripped to external PDB)"* ]] || fail "kinday.exe is not stripped: $info"
   mapfile -t run < <(runner_of windows)
   # Wine's prefix is the tested build's; it makes no menu entries. One
   # wineserver serves every run, kept up (-p) from the first to the last,

@@ -18,11 +18,12 @@ deb_open() { dpkg-deb -R "$files/$1" "$2"; }
 # Packs directory $1 back into .deb $2.
 deb_close() { dpkg-deb --root-owner-group -Zgzip -b "$1" "$2" >/dev/null; }
 
-# Repacks RPM $1 of DIR as $2 with rpmbuild: for target $3, and with the
-# Spanish files marked %lang(es) unless $4 is "unmarked". (A changelog's
+# Repacks RPM $1 of DIR as $2 with rpmbuild: for target $3, with the
+# Spanish files marked %lang(es) unless $4 is "unmarked", and with the
+# spec's header lines $5, if any ("Provides: more"). (A changelog's
 # date in another order is no row: rpmbuild itself refuses it.)
 rpm_remade() {
-  local from=$files/$1 to=$2 target=$3 marked=$4 work=$scratch/rpm-$RANDOM lang=""
+  local from=$files/$1 to=$2 target=$3 marked=$4 more=${5:-} work=$scratch/rpm-$RANDOM lang=""
   mkdir -p "$work/root"
   rpm --root "$work/root" --dbpath /var/lib/rpm --initdb
   rpm --root "$work/root" --dbpath /var/lib/rpm --force-debian -i --nodeps --ignorearch "$from"
@@ -36,6 +37,7 @@ Summary: $(rpm -qp --qf '%{SUMMARY}' "$from")
 License: MIT
 AutoReqProv: no
 $(rpm -qp --requires "$from" | grep -v '^rpmlib(' | sed 's/^/Requires: /')
+$more
 %description
 $(rpm -qp --qf '%{DESCRIPTION}' "$from")
 %install
@@ -136,6 +138,73 @@ expect_caught "its kinday is for ARM" rpm "$scratch/kinday-$version-1.i686.rpm" 
 mkdir -p "$scratch/unmarked"
 rpm_remade "kinday-$version-1.x86_64.rpm" "$scratch/unmarked/kinday-$version-1.x86_64.rpm" x86_64 unmarked
 expect_caught "marks as es:" rpm "$scratch/unmarked/kinday-$version-1.x86_64.rpm" package
+
+mkdir -p "$scratch/provides"
+rpm_remade "kinday-$version-1.x86_64.rpm" "$scratch/provides/kinday-$version-1.x86_64.rpm" x86_64 marked \
+  "Provides: calendar-reading"
+expect_caught "provides more than kinday" rpm "$scratch/provides/kinday-$version-1.x86_64.rpm" package
+
+# The source archive with the right names and other contents.
+mkdir -p "$scratch/source"
+tar -C "$scratch/source" -xzf "$files/kinday-$version.tar.gz"
+echo "a line of nobody's" >>"$scratch/source/kinday-$version/README.md"
+tar -C "$scratch/source" -czf "$scratch/source/kinday-$version.tar.gz" "kinday-$version"
+expect_caught "README.md is not README.md" source "$scratch/source/kinday-$version.tar.gz"
+
+# The x86_64 archive whose catalogues another user could have written:
+# unpacked, it speaks English.
+dir=kinday-$version-x86_64-linux
+mkdir -p "$scratch/english"
+tar -C "$scratch/english" -xzf "$files/$dir.tar.gz"
+chmod g+w "$scratch/english/$dir/share/locale"
+tar -C "$scratch/english" -czf "$scratch/english/$dir.tar.gz" "$dir"
+expect_caught "says, in Spanish" linux "$scratch/english/$dir.tar.gz" test
+
+# A .deb whose kinday prints the right bytes and exits 3: a small
+# program that runs the real one and then fails.
+deb=kinday_${version}_amd64.deb
+deb_open "$deb" "$scratch/deb"
+mv "$scratch/deb/usr/bin/kinday" "$scratch/deb/usr/bin/kinday.real"
+cat >"$scratch/exits3.c" <<'EOC'
+#include <libgen.h>
+#include <spawn.h>
+#include <stdio.h>
+#include <sys/wait.h>
+extern char** environ;
+int main(int argc, char** argv) {
+  char real[4096];
+  (void)argc;
+  snprintf(real, sizeof real, "%s/kinday.real", dirname(argv[0]));
+  pid_t child;
+  int status;
+  if (posix_spawn(&child, real, NULL, NULL, argv, environ) == 0) waitpid(child, &status, 0);
+  return 3;
+}
+EOC
+cc -O2 -o "$scratch/deb/usr/bin/kinday" "$scratch/exits3.c"
+strip "$scratch/deb/usr/bin/kinday"
+mkdir -p "$scratch/status"
+deb_close "$scratch/deb" "$scratch/status/$deb"
+expect_caught "exits 3" deb "$scratch/status/$deb" package
+rm -rf "$scratch/deb"
+
+# The page and the site, each other than the tested one.
+echo "<!-- planted -->" | cat "$files/kinday-$version.html" - >"$scratch/kinday-$version.html"
+expect_caught "is not build/web/kinday.html" page "$scratch/kinday-$version.html"
+dir=kinday-$version-site
+mkdir -p "$scratch/site"
+tar -C "$scratch/site" -xzf "$files/$dir.tar.gz"
+echo "Disallow: /" >>"$scratch/site/$dir/robots.txt"
+tar -C "$scratch/site" -czf "$scratch/site/$dir.tar.gz" "$dir"
+expect_caught "is not build/web/site" site "$scratch/site/$dir.tar.gz"
+
+# The Windows archive with its kinday.exe not stripped.
+dir=kinday-$version-x86_64-windows
+mkdir -p "$scratch/unstripped"
+(cd "$scratch/unstripped" && unzip -q "$files/$dir.zip")
+cp build/windows/kinday.exe "$scratch/unstripped/$dir/kinday.exe"
+(cd "$scratch/unstripped" && zip -q -r "$scratch/unstripped/$dir.zip" "$dir")
+expect_caught "kinday.exe is not stripped" windows "$scratch/unstripped/$dir.zip"
 
 # The Windows archive with the Markdown README in place of its own text.
 dir=kinday-$version-x86_64-windows
