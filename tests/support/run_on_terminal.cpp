@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace kinday::testing {
 namespace {
@@ -42,6 +43,27 @@ std::string drain(int fd) {
       return bytes;
     }
   }
+}
+
+// What the parent writes on the terminal after kinday is gone: the
+// terminal keeps the order of what is written on it, so once the mark is
+// read, so is everything kinday wrote.
+constexpr std::string_view END_MARK = "\x1b[kinday-test-end]";
+
+// Returns what can be read from fd up to END_MARK, which is not returned,
+// or up to the end of fd.
+std::string read_to_mark(int fd) {
+  std::string bytes;
+  char chunk[512];
+  while (bytes.find(END_MARK) == std::string::npos) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n > 0) {
+      bytes.append(chunk, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      return bytes;
+    }
+  }
+  return bytes.substr(0, bytes.find(END_MARK));
 }
 
 // Throws when a system call failed.
@@ -103,18 +125,32 @@ run_result run_kinday_on(output_kind kind, const std::vector<std::string>& args,
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
-  close(writer);
   close(err[1]);
   run_result result;
-  if (reader >= 0) {
-    result.out = drain(reader);
-    close(reader);
+  if (kind != output_kind::terminal) {
+    close(writer);
+    if (reader >= 0) {
+      result.out = drain(reader);
+      close(reader);
+    }
   }
   result.err = drain(err[0]);
   close(err[0]);
   int raw = 0;
   require(waitpid(child, &raw, 0) == child, "waitpid");
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  if (kind == output_kind::terminal) {
+    // The terminal's own end stays open here until then: had kinday's exit
+    // hung it up, what it wrote last could still be on its way inside the
+    // terminal when the hang-up is read, and be lost (seen under a busy
+    // emulator). The mark, written after kinday is gone, comes after it.
+    require(write(writer, END_MARK.data(), END_MARK.size()) ==
+                static_cast<ssize_t>(END_MARK.size()),
+            "write");
+    result.out = read_to_mark(reader);
+    close(writer);
+    close(reader);
+  }
   return result;
 }
 
