@@ -8,6 +8,7 @@
 set -euo pipefail
 files=$(realpath "$1")
 cd "$(dirname "$0")/.."
+tree=$PWD
 source packaging/builds.sh
 version=$(cached test CMAKE_PROJECT_VERSION)
 open_scratch
@@ -20,7 +21,7 @@ deb_close() { dpkg-deb --root-owner-group -Zgzip -b "$1" "$2" >/dev/null; }
 
 # Repacks RPM $1 of DIR as $2 with rpmbuild: for target $3, with the
 # Spanish files marked %lang(es) unless $4 is "unmarked", and with the
-# spec's header lines $5, if any ("Provides: more"). (A changelog's
+# header lines $5 in its rpmbuild file, if any ("Provides: more"). (A changelog's
 # date in another order is no row: rpmbuild itself refuses it.)
 rpm_remade() {
   local from=$files/$1 to=$2 target=$3 marked=$4 more=${5:-} work=$scratch/rpm-$RANDOM lang=""
@@ -59,6 +60,15 @@ EOF
   mv "$work"/top/RPMS/*/*.rpm "$to"
 }
 
+# Unpacks archive $1.tar.gz of DIR into $scratch/$2, runs the shell
+# command $3 in its folder $1, and packs it again as $scratch/$2/$1.tar.gz.
+tar_remade() {
+  mkdir -p "$scratch/$2"
+  tar -C "$scratch/$2" -xzf "$files/$1.tar.gz"
+  (cd "$scratch/$2/$1" && eval "$3")
+  tar -C "$scratch/$2" -czf "$scratch/$2/$1.tar.gz" "$1"
+}
+
 # Runs check.sh (the words after $1) and wants it to fail, saying $1.
 expect_caught() {
   local want=$1 said status=0
@@ -74,17 +84,13 @@ expect_caught() {
 }
 
 # The source archive with a file the commit does not hold.
-tar -C "$scratch" -xzf "$files/kinday-$version.tar.gz"
-touch "$scratch/kinday-$version/notes.txt"
-tar -C "$scratch" -czf "$scratch/kinday-$version.tar.gz" "kinday-$version"
-expect_caught "notes.txt" source "$scratch/kinday-$version.tar.gz"
+tar_remade "kinday-$version" extra 'touch notes.txt'
+expect_caught "notes.txt" source "$scratch/extra/kinday-$version.tar.gz"
 
 # The x86_64 archive with its executable not stripped.
 dir=kinday-$version-x86_64-linux
-tar -C "$scratch" -xzf "$files/$dir.tar.gz"
-cp build/test/kinday "$scratch/$dir/bin/kinday"
-tar -C "$scratch" -czf "$scratch/$dir.tar.gz" "$dir"
-expect_caught "not static and stripped" linux "$scratch/$dir.tar.gz" test
+tar_remade "$dir" unstripped-linux 'cp "$tree/build/test/kinday" bin/kinday'
+expect_caught "not static and stripped" linux "$scratch/unstripped-linux/$dir.tar.gz" test
 
 # The .deb: a Depends on a libc6 its binary does not need; on the cross
 # compiler's libgcc; with the RPM's licence file; with manual pages that
@@ -145,19 +151,13 @@ rpm_remade "kinday-$version-1.x86_64.rpm" "$scratch/provides/kinday-$version-1.x
 expect_caught "provides more than kinday" rpm "$scratch/provides/kinday-$version-1.x86_64.rpm" package
 
 # The source archive with the right names and other contents.
-mkdir -p "$scratch/source"
-tar -C "$scratch/source" -xzf "$files/kinday-$version.tar.gz"
-echo "a line of nobody's" >>"$scratch/source/kinday-$version/README.md"
-tar -C "$scratch/source" -czf "$scratch/source/kinday-$version.tar.gz" "kinday-$version"
+tar_remade "kinday-$version" source 'echo "a line of nobody'"'"'s" >>README.md'
 expect_caught "README.md is not README.md" source "$scratch/source/kinday-$version.tar.gz"
 
 # The x86_64 archive whose catalogues another user could have written:
 # unpacked, it speaks English.
 dir=kinday-$version-x86_64-linux
-mkdir -p "$scratch/english"
-tar -C "$scratch/english" -xzf "$files/$dir.tar.gz"
-chmod g+w "$scratch/english/$dir/share/locale"
-tar -C "$scratch/english" -czf "$scratch/english/$dir.tar.gz" "$dir"
+tar_remade "$dir" english 'chmod g+w share/locale'
 expect_caught "says, in Spanish" linux "$scratch/english/$dir.tar.gz" test
 
 # A .deb whose kinday prints the right bytes and exits 3: a small
@@ -192,10 +192,7 @@ rm -rf "$scratch/deb"
 echo "<!-- planted -->" | cat "$files/kinday-$version.html" - >"$scratch/kinday-$version.html"
 expect_caught "is not build/web/kinday.html" page "$scratch/kinday-$version.html"
 dir=kinday-$version-site
-mkdir -p "$scratch/site"
-tar -C "$scratch/site" -xzf "$files/$dir.tar.gz"
-echo "Disallow: /" >>"$scratch/site/$dir/robots.txt"
-tar -C "$scratch/site" -czf "$scratch/site/$dir.tar.gz" "$dir"
+tar_remade "$dir" site 'echo "Disallow: /" >>robots.txt'
 expect_caught "is not build/web/site" site "$scratch/site/$dir.tar.gz"
 
 # The Windows archive with its kinday.exe not stripped.
