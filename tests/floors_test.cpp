@@ -27,6 +27,11 @@ constexpr std::pair<const char*, int> floors[] = {
     {"date/entry", 2}, {"web", 2},  {"docs", 2},     {"bench", 2},
 };
 
+// The headers that the build writes, and the room each belongs to.
+constexpr std::pair<const char*, const char*> written_headers[] = {
+    {"page_words_table.h", "web"},
+};
+
 // Returns the floor of `room`, -1 for none.
 int floor_of(const std::string& room) {
   const auto* const found = std::find_if(
@@ -98,6 +103,9 @@ TEST(Floors, EveryIncludeGoesToItsOwnRoomOrDown) {
     }
   }
   ASSERT_GT(room_of_header.size(), 10U) << "no headers found";
+  for (const auto& written : written_headers) {
+    room_of_header.emplace(written.first, written.second);
+  }
   for (const auto& item : all) {
     const std::string& path = item.first;
     const source& s = item.second;

@@ -48,7 +48,7 @@ KINDAY_WEB int kinday_web_date_day(int date) {
 }
 
 KINDAY_WEB const char* kinday_web_date_month_name(int date) {
-  return kinday::web_entry(kinday::spoken_months,
+  return kinday::web_entry(kinday::page_text.months,
                            kinday::unpacked_date(date).month - 1, "");
 }
 

@@ -17,6 +17,7 @@
 #include "figures.h"
 #include "kin_cycle.h"
 #include "kin_reading.h"
+#include "line_format.h"
 #include "page_words.h"
 #include "report.h"
 #include "vocabulary.h"
@@ -80,8 +81,9 @@ int main(int argc, char** argv) {
   const int first = kinday::wave_first_kin(r.kin);
   const auto seal = static_cast<std::size_t>(first % kinday::SEAL_COUNT);
   std::array<char, kinday::FETCH_SIZE> wave{};
-  std::snprintf(wave.data(), wave.size(), kinday::WAVE_NAME,
-                kinday::seal_articles[seal], kinday::seal_names[seal]);
+  kinday::format_line(
+      wave.data(), wave.size(), kinday::page_text.wave_name,
+      {kinday::page_text.seal_articles[seal], kinday::seal_names[seal]});
   out += ",\"wave\":{\"name\":\"" + std::string(wave.data()) +
          "\",\"first\":" + std::to_string(first + 1) + ",\"days\":[";
   for (int place = 0; place < kinday::TONE_COUNT; ++place) {
@@ -92,19 +94,19 @@ int main(int argc, char** argv) {
   }
   const int plasma = kinday::plasma_of(r);
   const int castle = kinday::castle_of(r.kin);
-  out +=
-      "]},\"plasma\":" +
-      (plasma < 0 ? std::string("null") : std::to_string(plasma + 1)) +
-      ",\"plasmaName\":" +
-      (plasma < 0
-           ? std::string("null")
-           : "\"" +
-                 std::string(
-                     kinday::plasma_names[static_cast<std::size_t>(plasma)]) +
-                 "\"") +
-      ",\"castle\":" + std::to_string(castle + 1) + ",\"castleColour\":\"" +
-      kinday::castle_colours[static_cast<std::size_t>(castle)] +
-      "\",\"found\":[";
+  out += "]},\"plasma\":" +
+         (plasma < 0 ? std::string("null") : std::to_string(plasma + 1)) +
+         ",\"plasmaName\":" +
+         (plasma < 0
+              ? std::string("null")
+              : "\"" +
+                    std::string(
+                        kinday::page_text
+                            .plasma_names[static_cast<std::size_t>(plasma)]) +
+                    "\"") +
+         ",\"castle\":" + std::to_string(castle + 1) + ",\"castleColour\":\"" +
+         kinday::page_text.castle_colours[static_cast<std::size_t>(castle)] +
+         "\",\"found\":[";
   for (int nth = 0; nth < 3; ++nth) {
     out += std::string(nth > 0 ? "," : "") +
            json_date(kinday::day_of_kin_from(today, r.kin, nth));

@@ -10,6 +10,7 @@
 #include "encoding.h"
 #include "figures.h"
 #include "kin_reading.h"
+#include "line_format.h"
 #include "page_words.h"
 #include "report.h"
 #include "web_export.h"
@@ -82,11 +83,13 @@ std::string ics_date(const civil_date& d) {
 // Galáctica", or "Día fuera del tiempo".
 std::string moon_day(const kinday::kin_reading& r) {
   if (r.moon == kinday::DAY_OUT_OF_TIME) {
-    return kinday::OUT_OF_TIME;
+    return kinday::page_text.out_of_time;
   }
   std::array<char, 64> text{};
-  std::snprintf(text.data(), text.size(), kinday::MOON_DAY, r.day_in_moon + 1,
-                kinday::moon_names[static_cast<std::size_t>(r.moon)]);
+  kinday::format_line(
+      text.data(), text.size(), kinday::page_text.moon_day,
+      {kinday::decimal(r.day_in_moon + 1).text.data(),
+       kinday::page_text.moon_names[static_cast<std::size_t>(r.moon)]});
   return text.data();
 }
 
@@ -125,10 +128,12 @@ KINDAY_WEB const char* kinday_web_ics(int year) {
     append_folded(calendar_file, "DTSTART;VALUE=DATE:" + day);
     append_folded(calendar_file,
                   "DTEND;VALUE=DATE:" + ics_date(kinday::next_day(d)));
-    append_folded(
-        calendar_file,
-        "SUMMARY:" + ics_text("Kin " + std::to_string(r.kin + 1) + " " +
-                              utf8(name.data()) + " \302\267 " + moon_day(r)));
+    std::array<char, 2 * kinday::FETCH_SIZE> summary{};
+    kinday::format_line(summary.data(), summary.size(),
+                        kinday::page_text.day_summary,
+                        {kinday::decimal(r.kin + 1).text.data(),
+                         utf8(name.data()).c_str(), moon_day(r).c_str()});
+    append_folded(calendar_file, "SUMMARY:" + ics_text(summary.data()));
     append_folded(calendar_file,
                   "DESCRIPTION:" + ics_text(utf8(report.data())));
     calendar_file += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";

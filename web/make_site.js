@@ -1,7 +1,8 @@
 // Finishes the web page and makes the site around it, at build time:
 //
-//   build/web/kinday.html            the one-file page, its script (page.js)
-//                                    inside it, with its Content
+//   build/web/kinday.html            the one-file page, its script (script/)
+//                                    and its words (words/) inside it,
+//                                    with its Content
 //                                    Security Policy: only its own inline
 //                                    script and style (by hash) and its
 //                                    WebAssembly
@@ -12,8 +13,11 @@
 //                  icon-192.png, icon-512.png  icons drawn from the kin
 //                                        grid, by the engine's own count,
 //                  robots.txt
+//   and for each further language L: build/web/kinday.L.html and
+//   build/web/site/index.L.html.
 //
-//   node make_site.js build/web/kinday_page.html build/web/kinday_engine.js build/web
+//   node make_site.js build/web/kinday_page.html build/web/kinday_engine.js build/web \
+//     web/words/es.json [web/words/L.json...]
 "use strict";
 const crypto = require("crypto");
 const fs = require("fs");
@@ -36,7 +40,45 @@ function worker(files) {
 module.exports = { worker };
 if (require.main !== module) return;
 
-const [pagePath, enginePath, outDir] = process.argv.slice(2);
+const [pagePath, enginePath, outDir, ...wordsPaths] = process.argv.slice(2);
+
+// The page's script, its files in the order they run (each in script/).
+const SCRIPT = ["engine.js", "grid.js", "moon.js", "oracle_wave.js", "finder.js",
+  "calendar_file.js", "day.js", "offline.js", "start.js"];
+
+// Returns `text` as HTML text, for an element or an attribute.
+function escaped(text) {
+  return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    .replace(/"/g, "&quot;");
+}
+
+// Returns `html` with each name in double brackets replaced by its word of
+// `words` (a table of words/): the page's words as text, the help as its
+// list of terms, whose texts are the table's own markup, and the legend
+// with a swatch before each colour. A name the table lacks is an error.
+function withWords(html, words) {
+  const page = words.page;
+  const special = {
+    language: () => escaped(words.language),
+    help: () => "<dl>\n" + page.help.map(([term, text]) => `<dt>${escaped(term)}</dt>\n<dd>${text}</dd>`)
+      .join("\n") + "\n</dl>",
+    legend: () => page.legend.replace("%s", page.colours.map((name, colour) =>
+      `<span class="swatch" data-colour="${colour}"></span>${escaped(name)}`).join(", ")),
+  };
+  return html.replace(/\[\[([a-z_]+)\]\]/g, (mark, name) => {
+    if (special[name]) return special[name]();
+    if (typeof page[name] !== "string") throw new Error(`${words.language}: no word "${name}" for the page`);
+    return escaped(page[name]);
+  });
+}
+
+// Returns the page's script in the language of `words`: its words, then
+// its files.
+function scriptOf(words) {
+  const own = { language: words.language, script: words.script, engine: words.engine };
+  return `var WORDS = ${JSON.stringify(own)};\n` +
+    SCRIPT.map((name) => fs.readFileSync(path.join(__dirname, "script", name), "utf8")).join("\n");
+}
 
 // Returns the CSP hash source of an inline script's or style's text.
 function hashSource(text) {
@@ -113,7 +155,7 @@ require(path.resolve(enginePath))().then((engine) => {
     for (let b = engine.HEAPU8[pointer]; b !== 0; b = engine.HEAPU8[++pointer]) s += String.fromCharCode(b);
     return s;
   };
-  // The icon: the 13 columns of 20 kin on a dark ground, each kin a cell,
+  // The icon: the columns of 20 kin (13) on a dark ground, each kin a cell,
   // dark for a portal, light in the central column, else in its seal's
   // colour, as in the page's grid.
   // The theme colour, the page's darkest: the portals' fill.
@@ -121,50 +163,59 @@ require(path.resolve(enginePath))().then((engine) => {
   const central = rgb(text(engine._kinday_web_central_column_fill()));
   // A portal's cell is darker than the ground, which is the portals' own
   // fill, so that it shows.
+  const kinCount = engine._kinday_web_kin_count();
+  const sealCount = engine._kinday_web_seal_count();
+  const columnCount = kinCount / sealCount;
   const kinFill = [];
-  for (let k = 0; k < 260; k++) {
+  for (let k = 0; k < kinCount; k++) {
     kinFill.push(engine._kinday_web_kin_is_portal(k) ? [0x11, 0x11, 0x11] :
       engine._kinday_web_kin_in_central_column(k) ? central :
         rgb(text(engine._kinday_web_colour_fill(engine._kinday_web_kin_colour(k)))));
   }
   const icon = (size) => {
     const margin = Math.round(size * 0.12);  // inside a maskable icon's safe zone
-    const cellW = (size - 2 * margin) / 13;
-    const cellH = (size - 2 * margin) / 20;
+    const cellW = (size - 2 * margin) / columnCount;
+    const cellH = (size - 2 * margin) / sealCount;
     return png(size, (x, y) => {
       const column = Math.floor((x - margin) / cellW);
       const row = Math.floor((y - margin) / cellH);
-      if (column < 0 || column > 12 || row < 0 || row > 19) return rgb(theme);
+      if (column < 0 || column >= columnCount || row < 0 || row >= sealCount) return rgb(theme);
       const inX = (x - margin) - column * cellW;
       const inY = (y - margin) - row * cellH;
       if (inX < 1 || inY < 1) return rgb(theme);  // the grid's lines
-      return kinFill[column * 20 + row];
+      return kinFill[column * sealCount + row];
     });
   };
 
-  // The page's script goes inside it, where the page names it.
-  const script = fs.readFileSync(path.join(__dirname, "page.js"), "utf8");
-  const page = fs.readFileSync(pagePath, "utf8").replace("<meta charset=\"utf-8\">",
-    `<meta charset="utf-8">\n<meta name="theme-color" content="${theme}">`)
-    .replace("<script src=\"page.js\"></script>", () => `<script>\n${script}</script>`);
-  fs.writeFileSync(path.join(outDir, "kinday.html"), withPolicy(page, false));
-
+  // Each language's page: its words in place, its script inside it, where
+  // the page names it. The first language's is the page, and the site's
+  // index.
+  const shell = fs.readFileSync(pagePath, "utf8").replace("<meta charset=\"utf-8\">",
+    `<meta charset="utf-8">\n<meta name="theme-color" content="${theme}">`);
+  const tables = wordsPaths.map((p) => JSON.parse(fs.readFileSync(p, "utf8")));
   const site = path.join(outDir, "site");
   fs.mkdirSync(site, { recursive: true });
-  const served = page.replace("<meta charset=\"utf-8\">", [
-    "<meta charset=\"utf-8\">",
-    "<link rel=\"manifest\" href=\"manifest.webmanifest\">",
-    "<link rel=\"icon\" href=\"icon-192.png\" type=\"image/png\">",
-    "<link rel=\"apple-touch-icon\" href=\"icon-192.png\">",
-  ].join("\n"));
-  const index = withPolicy(served, true);
-  const files = {
-    "index.html": index,
+  const files = {};
+  tables.forEach((words, i) => {
+    const page = withWords(shell, words)
+      .replace("<script src=\"script/\"></script>", () => `<script>\n${scriptOf(words)}</script>`);
+    const suffix = i === 0 ? "" : "." + words.language;
+    fs.writeFileSync(path.join(outDir, `kinday${suffix}.html`), withPolicy(page, false));
+    const served = page.replace("<meta charset=\"utf-8\">", [
+      "<meta charset=\"utf-8\">",
+      "<link rel=\"manifest\" href=\"manifest.webmanifest\">",
+      "<link rel=\"icon\" href=\"icon-192.png\" type=\"image/png\">",
+      "<link rel=\"apple-touch-icon\" href=\"icon-192.png\">",
+    ].join("\n"));
+    files[`index${suffix}.html`] = withPolicy(served, true);
+  });
+  const words = tables[0];
+  Object.assign(files, {
     "manifest.webmanifest": JSON.stringify({
-      name: "kinday: la lectura kin de una fecha",
+      name: words.page.title,
       short_name: "kinday",
-      description: "La cuenta de 260 kin y el calendario de trece lunas, de día en día.",
-      lang: "es",
+      description: words.page.app_description,
+      lang: words.language,
       start_url: "./",
       scope: "./",
       display: "standalone",
@@ -179,7 +230,7 @@ require(path.resolve(enginePath))().then((engine) => {
     "icon-192.png": icon(192),
     "icon-512.png": icon(512),
     "robots.txt": "User-agent: *\nAllow: /\n",
-  };
+  });
   files["sw.js"] = worker(files);
   for (const [name, content] of Object.entries(files)) {
     fs.writeFileSync(path.join(site, name), content);

@@ -8,6 +8,7 @@
 
 #include "count_calendar.h"
 #include "kin_reading.h"
+#include "line_format.h"
 #include "page_words.h"
 #include "palette.h"
 #include "report.h"
@@ -61,7 +62,7 @@ void append(std::array<char, 8192>& view, std::size_t& length,
 
 // Returns the Spanish name of month 1..12.
 const char* month_name(int month) {
-  return kinday::web_entry(kinday::spoken_months, month - 1, "");
+  return kinday::web_entry(kinday::page_text.months, month - 1, "");
 }
 
 std::array<char, 8192> moon_view{};
@@ -153,9 +154,11 @@ KINDAY_WEB const char* kinday_web_moon_title() {
     return "";
   }
   const auto moon = static_cast<std::size_t>(shown_moon());
-  std::snprintf(moon_title.data(), moon_title.size(), kinday::MOON_TITLE,
-                shown_moon() + 1, kinday::moon_names[moon],
-                kinday::moon_animal_articles[moon], kinday::moon_animals[moon]);
+  const kinday::page_words& w = kinday::page_text;
+  kinday::format_line(
+      moon_title.data(), moon_title.size(), w.moon_title,
+      {kinday::decimal(shown_moon() + 1).text.data(), w.moon_names[moon],
+       w.moon_animal_articles[moon], w.moon_animals[moon]});
   return moon_title.data();
 }
 
@@ -170,10 +173,13 @@ KINDAY_WEB const char* kinday_web_moon_year_span() {
   // 26 July Y to 25 July Y + 1, the day out of time: no range to check,
   // so the year 99 has its days too.
   const int year = moon_year();
-  const char* month = kinday::spoken_months[kinday::MOON_YEAR_MONTH - 1];
-  std::snprintf(year_span.data(), year_span.size(), kinday::MOON_YEAR_SPAN,
-                kinday::MOON_YEAR_DAY, month, year, kinday::MOON_YEAR_DAY - 1,
-                month, year + 1);
+  const char* month = kinday::page_text.months[kinday::MOON_YEAR_MONTH - 1];
+  kinday::format_line(year_span.data(), year_span.size(),
+                      kinday::page_text.moon_year_span,
+                      {kinday::decimal(kinday::MOON_YEAR_DAY).text.data(),
+                       month, kinday::decimal(year).text.data(),
+                       kinday::decimal(kinday::MOON_YEAR_DAY - 1).text.data(),
+                       month, kinday::decimal(year + 1).text.data()});
   return year_span.data();
 }
 

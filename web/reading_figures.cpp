@@ -8,6 +8,7 @@
 #include "count_calendar.h"
 #include "figures.h"
 #include "kin_reading.h"
+#include "line_format.h"
 #include "page_words.h"
 #include "report.h"
 #include "vocabulary.h"
@@ -69,8 +70,9 @@ KINDAY_WEB const char* kinday_web_wave_name() {
   const auto seal = static_cast<std::size_t>(
       kinday::wave_first_kin(kinday::selected_reading.kin) %
       kinday::SEAL_COUNT);
-  std::snprintf(wave_name.data(), wave_name.size(), kinday::WAVE_NAME,
-                kinday::seal_articles[seal], kinday::seal_names[seal]);
+  kinday::format_line(
+      wave_name.data(), wave_name.size(), kinday::page_text.wave_name,
+      {kinday::page_text.seal_articles[seal], kinday::seal_names[seal]});
   return wave_name.data();
 }
 
@@ -89,11 +91,11 @@ KINDAY_WEB int kinday_web_castle() {
 }
 
 KINDAY_WEB const char* kinday_web_castle_colour(int castle) {
-  return kinday::web_entry(kinday::castle_colours, castle, "");
+  return kinday::web_entry(kinday::page_text.castle_colours, castle, "");
 }
 
 KINDAY_WEB int kinday_web_castle_count() {
-  return static_cast<int>(kinday::castle_colours.size());
+  return kinday::CASTLE_COUNT;
 }
 
 KINDAY_WEB int kinday_web_plasma() {
@@ -102,7 +104,7 @@ KINDAY_WEB int kinday_web_plasma() {
 }
 
 KINDAY_WEB const char* kinday_web_plasma_name(int plasma) {
-  return kinday::web_entry(kinday::plasma_names, plasma, "");
+  return kinday::web_entry(kinday::page_text.plasma_names, plasma, "");
 }
 
 KINDAY_WEB int kinday_web_nearest_day_of_kin(int kin) {

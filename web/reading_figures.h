@@ -31,7 +31,7 @@ int kinday_web_wave_first_kin();
 // kin + place.
 int kinday_web_wave_kin(int place);
 
-// Returns the name of the selected day's wave, NUL-terminated Latin-1:
+// Returns the name of the selected day's wave, NUL-terminated UTF-8:
 // "Onda Encantada del Espejo", "Onda Encantada de la Noche".
 const char* kinday_web_wave_name();
 

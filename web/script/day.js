@@ -1,0 +1,104 @@
+// The day: the report of the date the address selects, the line of its
+// thirteen-moon year, and all that the other views lay out around it;
+// and the date field, which writes its date into the address.
+
+// Returns the text after '#' in the address, as the user typed it.
+function address() {
+  var hash = location.hash.slice(1);
+  try {
+    return decodeURIComponent(hash);
+  } catch (e) {
+    return hash;  // a stray '%' stays as it is
+  }
+}
+
+// Sets the date field to the selected date, or empties it for a date it
+// cannot hold; never under the reader's keys.
+function setField() {
+  var field = document.getElementById("date");
+  if (document.activeElement !== field) field.value = latin1(engine._kinday_web_field_date());
+}
+
+// Shows `text` where the report goes, and no calendar around it.
+function showMessage(text) {
+  document.getElementById("report").textContent = text;
+  ["year", "facts", "moon", "oracle", "wave-name", "found", "find-what"].forEach(function (id) {
+    document.getElementById(id).textContent = "";
+  });
+  document.querySelector("#wave ol").textContent = "";
+  offerCalendar(null);
+  markKin(-1);
+  document.documentElement.dataset.shownAt = performance.now().toFixed(1);
+}
+
+// Writes the report's lines into #report, each a span of its own.
+function showReport(report) {
+  var shown = document.getElementById("report");
+  shown.textContent = "";
+  latin1(report).split(/(?<=\n)/).forEach(function (line) {
+    shown.appendChild(document.createElement("span")).className = "line";
+    shown.lastChild.textContent = line;
+  });
+}
+
+// Shows the report of the date the address selects over today, and all
+// that the page lays out around it. The control that had the focus keeps
+// it, though its part of the page is made anew.
+function show() {
+  var focused = document.activeElement && document.activeElement.dataset ?
+      document.activeElement.dataset.focus : undefined;
+  var now = new Date();
+  var text = address();
+  var size = engine.lengthBytesUTF8(text) + 1;
+  var argument = engine._malloc(size);
+  if (!argument) {
+    showMessage(WORDS.script.too_long);
+    return;
+  }
+  engine.stringToUTF8(text, argument, size);
+  var report = engine._kinday_web_report(argument, now.getMonth() + 1, now.getDate(),
+      now.getFullYear());
+  engine._free(argument);
+  if (!report) {
+    showMessage(WORDS.script.no_clock);
+    return;
+  }
+  showReport(report);
+  setField();
+  var kin = engine._kinday_web_kin();
+  markKin(kin);
+  var moonYear = engine._kinday_web_moon_year();
+  var yearName = latin1(engine._kinday_web_moon_year_name(moonYear));
+  var span = utf8(engine._kinday_web_moon_year_span());
+  document.getElementById("year").textContent = yearName ?
+      say(WORDS.script.named_year, yearName, span) : say(WORDS.script.year, span);
+  buildFacts();
+  buildOracle();
+  buildWave();
+  buildMoon();
+  leadTo("prev-day", engine._kinday_web_day_before());
+  leadTo("next-day", engine._kinday_web_day_after());
+  leadTo("prev-moon", engine._kinday_web_moon_before());
+  leadTo("next-moon", engine._kinday_web_moon_after());
+  offerCalendar(moonYear);
+  listDays(kin);
+  if (focused) {
+    var again = document.querySelector('[data-focus="' + focused + '"]');
+    if (again) again.focus({ preventScroll: true });
+  }
+  document.documentElement.dataset.shownAt = performance.now().toFixed(1);
+}
+
+// Writes the field's date into the address, month first, when it is a
+// whole date: while the reader types, once the keys pause, and only with
+// a year of four digits from 1000 on (the field passes through 0002,
+// 0020 and 0202 on the way to 2024); when the reader leaves the field or
+// presses Enter, any year it holds.
+var pause = null;
+function follow(field, typing) {
+  clearTimeout(pause);
+  var parts = field.value.split("-");  // yyyy-mm-dd, or "" until whole
+  if (parts.length !== 3 || (typing && Number(parts[0]) < 1000)) return;
+  var hash = "#" + Number(parts[1]) + "-" + Number(parts[2]) + "-" + Number(parts[0]);
+  if (location.hash !== hash) location.hash = hash;
+}

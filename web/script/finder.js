@@ -1,0 +1,53 @@
+// The finder: the next days of a kin, named by its number or by its seal
+// and tone.
+
+// Fills the seal and tone lists of the finder, in the count's order.
+function buildFind() {
+  var seals = document.getElementById("find-seal");
+  for (var s = 0; latin1(engine._kinday_web_seal_name(s)); s++) {
+    seals.appendChild(new Option(s + 1 + " " + latin1(engine._kinday_web_seal_name(s)), s));
+  }
+  var tones = document.getElementById("find-tone");
+  for (var t = 0; latin1(engine._kinday_web_tone_name(t)); t++) {
+    tones.appendChild(new Option(t + 1 + " " + latin1(engine._kinday_web_tone_name(t)), t));
+  }
+}
+
+// Lists in #found the next three days of kin 0..259 from today on, in the
+// browser's time zone, today included.
+function listDays(kin) {
+  var now = new Date();
+  var found = document.getElementById("found");
+  found.textContent = "";
+  document.getElementById("find-said").textContent = "";
+  document.getElementById("find-kin").value = kin + 1;
+  document.getElementById("find-seal").value = engine._kinday_web_kin_seal(kin);
+  document.getElementById("find-tone").value = engine._kinday_web_kin_tone(kin);
+  document.getElementById("find-what").textContent = say(WORDS.script.found, kin + 1,
+      latin1(engine._kinday_web_kin_name(kin)));
+  for (var nth = 0; nth < 3; nth++) {
+    var date = engine._kinday_web_nth_day_of_kin(kin, nth, now.getMonth() + 1, now.getDate(),
+        now.getFullYear());
+    if (!date) break;
+    var link = found.appendChild(document.createElement("li")).appendChild(
+        document.createElement("a"));
+    link.href = hashOf(date);
+    link.dataset.date = isoOf(date);
+    link.dataset.focus = "found-" + nth;
+    link.textContent = longDate(date);
+  }
+  if (nth < 3) document.getElementById("find-said").textContent = WORDS.script.found_end;
+}
+
+// Lists the days of the kin the finder's field names, or says why it
+// cannot, changing nothing else.
+function find() {
+  var text = document.getElementById("find-kin").value.trim();
+  var kin = /^[0-9]{1,3}$/.test(text) ? Number(text) - 1 : -1;
+  if (engine._kinday_web_kin_seal(kin) < 0) {  // no such kin
+    document.getElementById("find-said").textContent = say(WORDS.script.find_bad,
+        engine._kinday_web_kin_count());
+    return;
+  }
+  listDays(kin);
+}

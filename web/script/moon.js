@@ -1,0 +1,81 @@
+// The selected date's moon, which the engine gives in one call
+// (moon_grid.h): 4 rows of 7 days, and the day out of time after the
+// thirteenth.
+
+// Writes into `span` (of class `kind`) `prefix`, then the day and month
+// of a date of the moon's view: on a phone, the month's first three
+// letters.
+function dayAndMonth(span, kind, prefix, date) {
+  span.className = kind;
+  span.textContent = prefix + date.day + " ";
+  span.appendChild(document.createElement("span")).className = "long";
+  span.lastChild.textContent = date.month;
+  span.appendChild(document.createElement("span")).className = "short";
+  span.lastChild.textContent = date.month.slice(0, 3);
+}
+
+// Returns a date of the moon's view in the page's words, short: "26
+// julio 1995".
+function shortViewDate(date) {
+  return say(WORDS.script.short_date, date.day, date.month, date.year);
+}
+
+// Fills #moon. A day that no address can reach (before the year 100,
+// after 32767) is an empty cell.
+function buildMoon() {
+  var moon = document.getElementById("moon");
+  moon.textContent = "";
+  var view = JSON.parse(utf8(engine._kinday_web_moon_view()));
+  var days = view.cells.slice(0, 28).filter(function (d) { return d; });
+  var caption = moon.createCaption();
+  caption.textContent = view.title + " ";
+  var span = caption.appendChild(document.createElement("span"));
+  span.textContent = shortViewDate(days[0]) + " \u2013 " + shortViewDate(days[days.length - 1]);
+  var body = moon.createTBody();
+  var row = null;
+  view.cells.forEach(function (date, cell) {
+    if (cell % 7 === 0) {
+      row = body.insertRow();
+      // Each week's row is headed by its number; the day out of time's
+      // is no week.
+      var head = row.appendChild(document.createElement(cell < 28 ? "th" : "td"));
+      if (cell < 28) {
+        head.scope = "row";
+        head.appendChild(document.createElement("span")).className = "wide";
+        head.firstChild.textContent = WORDS.script.week;
+        head.appendChild(document.createTextNode(cell / 7 + 1));
+      }
+    }
+    if (!date) {
+      row.insertCell().className = "none";
+      return;
+    }
+    var td = row.insertCell();
+    td.dataset.date = date.iso;
+    td.dataset.kin = date.kin + 1;
+    if (date.portal) td.classList.add("portal");
+    if (date.central) td.classList.add("central");
+    if (cell === view.selected) td.setAttribute("aria-current", "date");
+    var link = td.appendChild(document.createElement("a"));
+    link.href = date.address;
+    link.dataset.focus = "moon-" + cell;
+    var day = link.appendChild(document.createElement("span"));
+    day.className = "day";
+    day.textContent = cell < 28 ? cell + 1 : WORDS.engine.out_of_time;
+    if (cell === 28) {
+      td.colSpan = 7;
+      td.classList.add("out");
+    }
+    dayAndMonth(link.appendChild(document.createElement("span")), "greg", "", date);
+    if (date.also) {
+      td.dataset.also = date.also.iso;
+      dayAndMonth(link.appendChild(document.createElement("span")), "also", WORDS.script.also, date.also);
+    }
+    var kinText = link.appendChild(document.createElement("span"));
+    kinText.className = "kin";
+    var swatch = kinText.appendChild(document.createElement("span"));
+    swatch.className = "swatch";
+    swatch.style.background = date.fill;
+    kinText.appendChild(document.createTextNode(say(WORDS.script.kin, date.kin + 1) + date.mark));
+  });
+}

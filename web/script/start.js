@@ -1,0 +1,46 @@
+// The page starts once the engine runs: it builds what is drawn once,
+// shows the day, and answers the reader's keys and the address.
+var Module = {
+  onRuntimeInitialized: function () {
+    engine = Module;
+    teachWords();
+    paint();
+    buildGrid();
+    buildFind();
+    show();
+    window.addEventListener("hashchange", show);
+    var field = document.getElementById("date");
+    field.addEventListener("change", function () {
+      clearTimeout(pause);
+      pause = setTimeout(function () { follow(field, true); }, 700);
+    });
+    // Leaving the field writes a whole date, or puts the shown one back.
+    field.addEventListener("blur", function () { follow(field, false); setField(); });
+    field.addEventListener("keydown", function (event) {
+      if (event.key === "Enter") follow(field, false);
+    });
+    document.getElementById("ics").addEventListener("click", makeCalendar);
+    document.getElementById("find-form").addEventListener("submit", function (event) {
+      event.preventDefault();
+      find();
+    });
+    ["find-seal", "find-tone"].forEach(function (id) {
+      document.getElementById(id).addEventListener("change", function () {
+        listDays(engine._kinday_web_kin_of(Number(document.getElementById("find-seal").value),
+            Number(document.getElementById("find-tone").value)));
+      });
+    });
+    document.addEventListener("keydown", function (event) {
+      var target = event.target;
+      if (target === field || /^(INPUT|SELECT|TEXTAREA|BUTTON)$/.test(target.tagName) ||
+          event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+      var id = event.key === "ArrowLeft" ? "prev-day" :
+          event.key === "ArrowRight" ? "next-day" : null;
+      var link = id && document.getElementById(id);
+      if (link && link.hasAttribute("href")) {
+        event.preventDefault();
+        location.hash = link.getAttribute("href");
+      }
+    });
+  }
+};
