@@ -102,8 +102,11 @@ expect_line() {
 
 # Fails unless both gzipped manual pages under root $1 name the version.
 expect_versioned_manuals() {
-  local page
-  for page in "$1/usr/share/man/man1/kinday.1.gz" "$1/usr/share/man/es/man1/kinday.1.gz"; do
+  local page language pages=("$1/usr/share/man/man1/kinday.1.gz")
+  for language in "${languages[@]}"; do
+    pages+=("$1/usr/share/man/$language/man1/kinday.1.gz")
+  done
+  for page in "${pages[@]}"; do
     zcat "$page" | grep "^\.TH .*\"kinday $version\"" >/dev/null ||
       fail "${page#"$1"/} names no version $version"
   done
@@ -111,13 +114,13 @@ expect_versioned_manuals() {
 
 # The files that every package installs; the RPM adds its licence.
 # What a package holds under /usr: the build's installed files
-# (cmake/installed.cmake), and the languages of their catalogues.
-packaged_files=() languages=()
+# (cmake/installed.cmake). The languages of the catalogues and manuals
+# (cmake/languages.cmake).
+packaged_files=()
 if [[ $kind == deb || $kind == rpm ]]; then
   mapfile -t packaged_files < <(sed 's|^|usr/|' "build/$build/installed_files.txt")
-  mapfile -t languages < <(sed -n 's|^share/locale/\([^/]*\)/LC_MESSAGES/kinday.mo$|\1|p' \
-    "build/$build/installed_files.txt")
 fi
+mapfile -t languages < <(cmake -P cmake/languages.cmake)
 
 check_source() {
   tar -C "$check" -xzf "$file"
@@ -130,17 +133,22 @@ check_source() {
 }
 
 check_linux() {
-  local dir exe info said
+  local dir exe info said language translated=()
   dir=kinday-$version-$(build_target "$build")-linux
   [[ $(basename "$file") == "$dir.tar.gz" ]] || fail "is not named $dir.tar.gz"
   tar -C "$check" -xzf "$file"
+  for language in "${languages[@]}"; do
+    translated+=("$dir/share/man/$language/man1/kinday.1" "$dir/share/locale/$language/LC_MESSAGES/kinday.mo")
+  done
   (cd "$check" && find "$dir" -type f) | expect_listed "$dir/bin/kinday" \
-    "$dir/share/man/man1/kinday.1" "$dir/share/man/es/man1/kinday.1" \
-    "$dir/share/locale/es/LC_MESSAGES/kinday.mo" "$dir/LICENSE" "$dir/README.md" \
+    "$dir/share/man/man1/kinday.1" "${translated[@]}" "$dir/LICENSE" "$dir/README.md" \
     "$dir/README.es.md"
   expect_same "$check/$dir/share/man/man1/kinday.1" build/test/man/kinday.1
-  expect_same "$check/$dir/share/man/es/man1/kinday.1" build/test/man/kinday.es.1
-  expect_same "$check/$dir/share/locale/es/LC_MESSAGES/kinday.mo" build/test/locale/es/LC_MESSAGES/kinday.mo
+  for language in "${languages[@]}"; do
+    expect_same "$check/$dir/share/man/$language/man1/kinday.1" "build/test/man/kinday.$language.1"
+    expect_same "$check/$dir/share/locale/$language/LC_MESSAGES/kinday.mo" \
+      "build/test/locale/$language/LC_MESSAGES/kinday.mo"
+  done
   expect_same "$check/$dir/LICENSE" LICENSE
   expect_same "$check/$dir/README.md" README.md
   expect_same "$check/$dir/README.es.md" README.es.md
@@ -206,7 +214,7 @@ check_deb() {
 }
 
 check_rpm() {
-  local arch root=$check/root got want said machine
+  local arch root=$check/root got want said machine language
   arch=$(build_column "$build" rpm)
   [[ $(basename "$file") == "kinday-$version-1.$arch.rpm" ]] || fail "is not named kinday-$version-1.$arch.rpm"
   local -a in_root=(rpm --root "$root" --dbpath /var/lib/rpm)
@@ -219,8 +227,11 @@ check_rpm() {
   got=$(rpm -qp --provides "$file" | grep -cvx "kinday\(([a-z0-9_-]*)\)\? = $version-1") || true
   [[ $got == 0 ]] || fail "provides more than kinday $version-1"
   expect_same "$root/usr/share/man/man1/kinday.1.gz" build/package/kinday.1.gz
-  expect_same "$root/usr/share/man/es/man1/kinday.1.gz" build/package/kinday.es.1.gz
-  expect_same "$root/usr/share/locale/es/LC_MESSAGES/kinday.mo" build/test/locale/es/LC_MESSAGES/kinday.mo
+  for language in "${languages[@]}"; do
+    expect_same "$root/usr/share/man/$language/man1/kinday.1.gz" "build/package/kinday.$language.1.gz"
+    expect_same "$root/usr/share/locale/$language/LC_MESSAGES/kinday.mo" \
+      "build/test/locale/$language/LC_MESSAGES/kinday.mo"
+  done
   expect_same "$root/usr/share/licenses/kinday/LICENSE" LICENSE
   expect_same "$root/usr/share/doc/kinday/changelog.gz" build/package/changelog.gz
   rpm -qp --qf '[%{FILENAMES}\n]' "$file" | while read -r f; do [[ -d $root$f ]] || echo "$f"; done |
@@ -229,7 +240,6 @@ check_rpm() {
   machine=$(elf_machine "$root/usr/bin/kinday")
   [[ $got == "$arch" && $(target_column_where rpm "$got" machine) == "$machine" ]] ||
     fail "is for $got; its kinday is for $machine"
-  local language
   for language in "${languages[@]}"; do
     got=$(rpm -qp --qf '[%{FILENAMES} %{FILELANGS}\n]' "$file" | grep " $language\$" | sort) || true
     [[ $got == "$(printf "%s $language\n" "/usr/share/locale/$language/LC_MESSAGES/kinday.mo" \
@@ -255,10 +265,14 @@ check_rpm() {
 check_windows() {
   local dir=kinday-$version-x86_64-windows
   local -a wineserver=(env WINEPREFIX="$top/build/windows/wineprefix" wineserver)
+  local language manuals=()
+  for language in "${languages[@]}"; do
+    manuals+=("$dir/kinday.$language.txt")
+  done
   [[ $(basename "$file") == "$dir.zip" ]] || fail "is not named $dir.zip"
   (cd "$check" && unzip -q "$file")
   (cd "$check" && find "$dir" -type f) | expect_listed "$dir/kinday.exe" "$dir/LICENSE.txt" \
-    "$dir/README.txt" "$dir/LEEME.txt" "$dir/kinday.txt" "$dir/kinday.es.txt"
+    "$dir/README.txt" "$dir/LEEME.txt" "$dir/kinday.txt" "${manuals[@]}"
   expect_line "$check/$dir/README.txt" $'kinday '"$version"$' for 64-bit Windows\r'
   expect_line "$check/$dir/LEEME.txt" $'kinday '"$version"$' para Windows de 64 bits\r'
   expect_line "$check/$dir/kinday.txt" $'READING THE REPORT\r'

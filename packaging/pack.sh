@@ -47,13 +47,17 @@ tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owne
   gzip -9n >"$out/kinday-$version.tar.gz"
 
 # The Linux archives, from the tested builds: a tree to unpack anywhere.
+mapfile -t languages < <(cmake -P cmake/languages.cmake)
 for build in $(linux_builds); do
   dir=kinday-$version-$(build_target "$build")-linux
-  mkdir -p "$stage/$dir/bin" "$stage/$dir/share/man/man1" "$stage/$dir/share/man/es/man1"
+  mkdir -p "$stage/$dir/bin" "$stage/$dir/share/man/man1"
   cp "build/$build/kinday" "$stage/$dir/bin/kinday"
   "$(cached "$build" CMAKE_STRIP)" --strip-all "$stage/$dir/bin/kinday"
   cp build/test/man/kinday.1 "$stage/$dir/share/man/man1/"
-  cp build/test/man/kinday.es.1 "$stage/$dir/share/man/es/man1/kinday.1"
+  for language in "${languages[@]}"; do
+    mkdir -p "$stage/$dir/share/man/$language/man1"
+    cp "build/test/man/kinday.$language.1" "$stage/$dir/share/man/$language/man1/kinday.1"
+  done
   cp -R build/test/locale "$stage/$dir/share/"
   cp LICENSE README.md README.es.md "$stage/$dir/"
   settle "$stage/$dir"
@@ -73,7 +77,7 @@ sed "s/@VERSION@/$version/" packaging/windows.txt | sed '/^---$/,$d' >"$stage/te
 crlf "$stage/text" "$stage/$dir/README.txt"
 sed "s/@VERSION@/$version/" packaging/windows.txt | sed '1,/^---$/d' >"$stage/text"
 crlf "$stage/text" "$stage/$dir/LEEME.txt"
-for page in kinday kinday.es; do
+for page in kinday "${languages[@]/#/kinday.}"; do
   LC_ALL=C.UTF-8 MANWIDTH=80 MAN_KEEP_FORMATTING= man -l "build/test/man/$page.1" 2>/dev/null |
     LC_ALL=C.UTF-8 col -bx >"$stage/text"
   crlf "$stage/text" "$stage/$dir/$page.txt"
