@@ -7,7 +7,6 @@ namespace {
 
 constexpr int ANALOG_SUM = 17;     // a seal and its analog's, mod 20
 constexpr int ANTIPODE_STEP = 10;  // from a seal to its antipode's
-constexpr int PLASMAS = 7;
 
 // Returns `value` mod `m` in 0..m-1.
 int wrap(int value, int m) {
@@ -46,7 +45,17 @@ std::int16_t castle_of(std::int16_t kin) {
 std::int16_t plasma_of(const kin_reading& reading) {
   return reading.moon == DAY_OUT_OF_TIME
              ? std::int16_t{-1}
-             : static_cast<std::int16_t>(reading.day_in_moon % PLASMAS);
+             : static_cast<std::int16_t>(reading.day_in_moon % WEEK_LENGTH);
+}
+
+std::int16_t heptad_of(const kin_reading& reading) {
+  return reading.moon == DAY_OUT_OF_TIME
+             ? std::int16_t{-1}
+             : static_cast<std::int16_t>(reading.day_in_moon / WEEK_LENGTH);
+}
+
+std::int16_t harmonic_of(std::int16_t kin) {
+  return static_cast<std::int16_t>(kin / HARMONIC_LENGTH);
 }
 
 civil_date wave_day(const civil_date& d, const kin_reading& reading,

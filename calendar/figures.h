@@ -8,8 +8,10 @@
 // and its occult (kin number 261 - its number: seal 19 - seal, tone 12 -
 // tone). Its wave is the 13 kin from the last of tone 0 up to it (kin -
 // tone) on; its castle one of five runs of 52 kin. A day of a moon has a
-// plasma, one of seven, in turn from the moon's first day; the day out of
-// time has none. Their names are the page's words (web/page_words.h).
+// plasma, one of seven, in turn from the moon's first day, and a week of
+// four, its heptad; the day out of time has neither. A kin's harmonic is
+// one of 65 runs of four kin, whose seals share one cell (vocabulary.h's
+// seal_cells). Their names are the page's words (web/words/).
 //
 //   kin_reading r;
 //   compute_reading(r, 2025, 7, 26);  // kin 123, Semilla Resonante
@@ -17,6 +19,8 @@
 //   wave_first_kin(r.kin);            // 117: kin 118, of the Espejo
 //   castle_of(r.kin);                 // 2: the third castle
 //   plasma_of(r);                     // 0: the first plasma
+//   heptad_of(r);                     // 0: the first week of the moon
+//   harmonic_of(151);                 // 37: kin 152 is in harmonic 38
 #pragma once
 
 #include <cstdint>
@@ -51,6 +55,13 @@ std::int16_t castle_of(std::int16_t kin);
 // Returns the plasma of a reading's day, 0..6 ((day_in_moon) mod 7), or -1
 // on the day out of time.
 std::int16_t plasma_of(const kin_reading& reading);
+
+// Returns the week of the moon of a reading's day, 0..3 (day_in_moon / 7),
+// or -1 on the day out of time.
+std::int16_t heptad_of(const kin_reading& reading);
+
+// Returns the harmonic of `kin`, 0..64: kin / 4. Its kin are 4h..4h + 3.
+std::int16_t harmonic_of(std::int16_t kin);
 
 // Returns the counted day (count_calendar.h) of place 0..12 of the wave of
 // date `d`, whose reading is `reading`: the day of that place's kin in this

@@ -72,19 +72,26 @@ TEST(Figures, HoldOverAll260Kin) {
     ASSERT_EQ(first % 13, 0);
     ASSERT_EQ((first + r.tone) % 260, k);
     ASSERT_EQ(castle_of(static_cast<std::int16_t>(k)), k / 52);
+    const int harmonic = harmonic_of(static_cast<std::int16_t>(k));
+    ASSERT_EQ(harmonic, k / 4);
+    ASSERT_STREQ(seal_cells[static_cast<std::size_t>(r.seal)],
+                 seal_cells[static_cast<std::size_t>(harmonic * 4 % 20)])
+        << "kin " << k + 1 << ": its harmonic's seals share its cell";
   }
 }
 
-TEST(Figures, PlasmasRunThroughEachMoon) {
+TEST(Figures, PlasmasAndWeeksRunThroughEachMoon) {
   kin_reading r{};
   for (int day = 0; day < 28; ++day) {
     r.moon = 3;
     r.day_in_moon = static_cast<std::int16_t>(day);
     EXPECT_EQ(plasma_of(r), day % 7);
+    EXPECT_EQ(heptad_of(r), day / 7);
   }
   r.moon = DAY_OUT_OF_TIME;
   r.day_in_moon = 0;
   EXPECT_EQ(plasma_of(r), -1);
+  EXPECT_EQ(heptad_of(r), -1);
 }
 
 TEST(Figures, DaysOfAKin) {

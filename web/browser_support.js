@@ -84,11 +84,12 @@ function finish() {
 }
 
 // Starts Chromium through puppeteer-core, in UTC, its profile in a new
-// folder of `dir`; the browser's close() removes its folders too.
-async function launch(chromium, dir) {
+// folder of `dir`, with the further flags `args`; the browser's close()
+// removes its folders too.
+async function launch(chromium, dir, args = []) {
   const folders = chromiumFolders(dir);
   const browser = await loadPuppeteer().launch({
-    executablePath: chromium, headless: true, args: chromiumFlags(folders.profile),
+    executablePath: chromium, headless: true, args: [...chromiumFlags(folders.profile), ...args],
     env: folders.env("UTC"),
   });
   const close = browser.close.bind(browser);

@@ -63,6 +63,12 @@ KINDAY_WEB const char* kinday_web_field_date() {
              : "";
 }
 
+KINDAY_WEB int kinday_web_selected_day() {
+  return kinday::web_reported()
+             ? kinday::packed_date(kinday::real_day_of(kinday::selected_date))
+             : 0;
+}
+
 KINDAY_WEB int kinday_web_day_before() {
   return kinday::web_reported()
              ? kinday::packed_date(kinday::previous_day(

@@ -32,6 +32,10 @@ int kinday_web_date_year(int date);
 // February, which reads as 2 March) or a year past 9999.
 const char* kinday_web_field_date();
 
+// Returns the real day that the selected date reads as (2 March 1995 for
+// 30 February), or 0 before the first report.
+int kinday_web_selected_day();
+
 // Return the real day before and the real day after the selected date
 // (from the day that an impossible date reads as), or 0 past the years
 // 100..32767.

@@ -1,9 +1,10 @@
 // The day as its readers read it, in headless Chromium through
-// puppeteer-core: the oracle, the wave, the plasma, the castle and the
-// search for a kin's days, each figure held against the native engine's
-// (kinday_figures) and the native kinday's; and what a newcomer met: the
-// phone's first screen, the wide page, Tab out of the date field, the
-// selected day's ring, the grid on a phone.
+// puppeteer-core: the oracle, the wave, the plasma, the castle, the week
+// and the harmonic, the page's title and the search for a kin's days,
+// each figure held against the native engine's (kinday_figures) and the
+// native kinday's; and what a newcomer met: the phone's first screen, the
+// wide page, Tab out of the date field, the selected day's ring, the grid
+// on a phone and under the arrow keys, Back from the date field.
 //
 //   node day_test.js build/web/kinday.html build/web/native/kinday \
 //     build/web/native/web/kinday_figures chromium
@@ -11,7 +12,8 @@
 const { execFileSync } = require("child_process");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { launch, pageTab, openPage, run, check, same } = require("./browser_support.js");
+const { launch, pageTab, openPage, afterShown, run, check, same } = require("./browser_support.js");
+const words = require("./words/es.json");
 
 const [page, native, figures, chromium] = process.argv.slice(2);
 const pageUrl = pathToFileURL(path.resolve(page)).href;
@@ -37,6 +39,12 @@ const hashOf = (iso) => {
   return `#${m}-${d}-${y}`;
 };
 
+// Returns an ISO date as the page writes it, short: "26 julio 2025".
+const spoken = (iso) => {
+  const [y, m, d] = iso.split("-").map(Number);
+  return `${d} ${words.engine.months[m - 1]} ${y}`;
+};
+
 run(async () => {
   const browser = await launch(chromium, buildDir);
   const tab = await pageTab(browser);
@@ -46,15 +54,24 @@ run(async () => {
   const shown = () => tab.evaluate(() => {
     const box = (e) => { const r = e.getBoundingClientRect(); return { top: r.top, bottom: r.bottom, left: r.left, right: r.right }; };
     const oracle = [...document.querySelectorAll("#oracle [data-role]")].map((e) => ({
-      role: e.dataset.role, kin: Number(e.dataset.kin), text: e.textContent, href: e.getAttribute("href"),
+      role: e.dataset.role, kin: Number(e.dataset.kin), text: e.innerText.replace(/\s+/g, " "),
+      href: e.getAttribute("href"),
       label: e.getAttribute("aria-label"), box: box(e),
       swatch: getComputedStyle(e.querySelector(".swatch")).backgroundColor,
     }));
     const wave = document.getElementById("wave");
     const plasma = document.getElementById("plasma");
     const castle = document.getElementById("castle");
+    const heptad = document.getElementById("heptad");
+    const harmonic = document.getElementById("harmonic");
     return {
       oracle,
+      title: document.title,
+      heptad: heptad.dataset.heptad ? Number(heptad.dataset.heptad) : null, heptadText: heptad.textContent,
+      heptadSwatch: heptad.querySelector(".swatch") && getComputedStyle(heptad.querySelector(".swatch")).backgroundColor,
+      harmonic: Number(harmonic.dataset.harmonic), harmonicText: harmonic.textContent,
+      harmonicKin: [...harmonic.querySelectorAll("[data-kin]")].map((e) => ({
+        kin: Number(e.dataset.kin), href: e.getAttribute("href") })),
       wave: {
         name: document.getElementById("wave-name").textContent, first: Number(wave.dataset.firstKin),
         days: [...wave.querySelectorAll("ol > li")].map((li) => ({
@@ -75,8 +92,11 @@ run(async () => {
     occult: "Oculto" };
 
   // The figures of a table of dates, each against the native engine.
-  for (const hash of ["#7-26-2025", "#2-29-2024", "#7-25-1995", "#7-26-1995", "#6-27-1996", "#2-30-1995",
-    "#1-1-100", "#12-31-32767"]) {
+  // The weeks: 26 July, 2, 9 and 22 August 2025 (day 28); the day out of
+  // time; kin 152, 260, 1, 4 and 5.
+  for (const hash of ["#7-26-2025", "#8-2-2025", "#8-9-2025", "#8-22-2025", "#8-23-2025", "#12-9-2025",
+    "#12-10-2025", "#12-13-2025", "#12-14-2025", "#2-29-2024", "#7-25-1995", "#7-26-1995", "#6-27-1996",
+    "#2-30-1995", "#1-1-100", "#12-31-32767"]) {
     await open(hash);
     const want = nativeFigures(hash.slice(1));
     const got = await shown();
@@ -87,7 +107,9 @@ run(async () => {
       same(o.kin, w.kin, `${what}: its kin`);
       check(o.text.includes(w.name), `${what}: its seal, tone and colour`, `${o.text} / ${w.name}`);
       same(o.href, w.day ? hashOf(w.day) : null, `${what}: its nearest day`);
-      check(o.label && o.label.startsWith(roleNames[o.role] + ":"), `${what}: announced as what it is`, o.label);
+      same(o.label, null, `${what}: named by its own text`);
+      check(o.text.startsWith(roleNames[o.role] + ", kin " + w.kin), `${what}: shows what it is`, o.text);
+      check(!w.day || o.text.endsWith(spoken(w.day)), `${what}: shows its day`, o.text);
       same(o.swatch, got.legend[colourWords.indexOf(w.name.split(" ").pop())], `${what}: its colour`);
     }
     const at = Object.fromEntries(got.oracle.map((o) => [o.role, o.box]));
@@ -108,10 +130,33 @@ run(async () => {
     same(got.castle, want.castle, `${hash}: the castle`);
     check(got.castleText.includes(want.castleColour), `${hash}: the castle's colour`, got.castleText);
     same(got.found, want.found.filter(Boolean), `${hash}: the next days of its kin, from today`);
+    same(got.heptad, want.heptad, `${hash}: the week of the moon`);
+    if (want.heptad === null) {
+      same(got.heptadText, "", `${hash}: no week on the day out of time`);
+    } else {
+      same(got.heptadText, `${words.script.heptad_names[want.heptad - 1]}: ${words.script.heptad_words[want.heptad - 1]}.`,
+        `${hash}: the week's words`);
+      same(got.heptadSwatch, got.legend[want.heptad - 1], `${hash}: the week's colour`);
+    }
+    same(got.harmonic, want.harmonic, `${hash}: the harmonic`);
+    check(got.harmonicText.startsWith(`Arm\u00f3nica ${want.harmonic} \u00b7 ${want.harmonicCell}:`),
+      `${hash}: the harmonic's number and cell`, got.harmonicText);
+    same(got.harmonicKin, want.harmonicKin.map((k) => ({ kin: k.kin, href: k.day ? hashOf(k.day) : null })),
+      `${hash}: the harmonic's kin, each to its nearest day`);
+    // The title's day: the address's, or for a date the calendar lacks
+    // (30 February), the real day it reads as, which is in its wave.
+    let [m, d, y] = hash.slice(1).split("-").map(Number);
+    if (new Date(Date.UTC(y, m - 1, d)).getUTCDate() !== d) {
+      [y, m, d] = want.wave.days.find((w) => w.kin === want.kin).date.split("-").map(Number);
+    }
+    {
+      check(got.title === `${d} ${words.engine.months[m - 1]} ${y} \u00b7 Kin ${want.kin} ${want.oracle.destiny.name} \u00b7 kinday`,
+        `${hash}: the page's title names the day`, got.title);
+    }
   }
 
-  // The search: a kin number, or a seal and a tone; bad input says why
-  // and changes nothing.
+  // The search: a kin number, or a seal and a tone; bad input says why,
+  // lists nothing and leaves the page's date alone.
   await open("#7-26-2025");
   const search = async (kin) => {
     await tab.$eval("#find-kin", (e) => { e.value = ""; });
@@ -119,7 +164,9 @@ run(async () => {
     await tab.keyboard.press("Enter");
     await new Promise((r) => setTimeout(r, 100));
     return tab.evaluate(() => ({ found: [...document.querySelectorAll("#found a")].map((a) => a.dataset.date),
-      said: document.getElementById("find-said").textContent, hash: location.hash }));
+      said: document.getElementById("find-said").textContent, hash: location.hash,
+      what: document.getElementById("find-what").textContent,
+      seal: document.getElementById("find-seal").value, tone: document.getElementById("find-tone").value }));
   };
   const days54 = await search("54");
   same(days54.found.length, 3, "kin 54: three days");
@@ -128,10 +175,16 @@ run(async () => {
   check(days54.found[0] >= todayIso && days54.found.every((d, i) => i === 0 || d > days54.found[i - 1]),
     "kin 54: from today on, in order", JSON.stringify(days54.found));
   same(days54.hash, "#7-26-2025", "a search leaves the address alone");
+  const linkLooks = await tab.evaluate(() => {
+    const looks = (a) => { const s = getComputedStyle(a); return [s.color, s.textDecorationLine]; };
+    return { found: looks(document.querySelector("#found a")), wave: looks(document.querySelector("#wave a")) };
+  });
+  same(linkLooks.found, linkLooks.wave, "the days found look like the page's other links");
   for (const bad of ["0", "261", "abc", " ", "1000", "-5"]) {
     const after = await search(bad);
     same(after.said, "Escriba un n\u00famero de kin del 1 al 260.", `kin "${bad}": a message`);
-    same(after.found, days54.found, `kin "${bad}": the list stays`);
+    same([after.found, after.what, after.seal, after.tone], [[], "", "", ""],
+      `kin "${bad}": no list, no kin, no seal and no tone left beside the message`);
     same(after.hash, "#7-26-2025", `kin "${bad}": the address stays`);
   }
   // Every kin of the count is found as it is typed, spaces around it
@@ -167,6 +220,44 @@ run(async () => {
       want: controls[controls.indexOf(document.getElementById("date")) + 1].dataset.focus || null };
   });
   same([next.at, next.focus], ["A", next.want], "Tab from the date field lands on the next control");
+
+  // Back with the focus in the date field: the field, the report and the
+  // address agree, and leaving the field takes the page nowhere.
+  await open("#7-26-2025");
+  await afterShown(tab, () => tab.click("#next-day"));
+  await tab.focus("#date");
+  await afterShown(tab, () => tab.goBack());
+  const back = await tab.evaluate(() => ({ hash: location.hash, field: document.getElementById("date").value,
+    report: document.getElementById("report").textContent.split("\n")[0] }));
+  same(back, { hash: "#7-26-2025", field: "2025-07-26", report: "26 julio 2025" },
+    "Back from the date field: the field, the report and the address agree");
+  await tab.click("#heptad");
+  await new Promise((r) => setTimeout(r, 900));  // past the field's pause
+  same(await tab.evaluate(() => location.hash), "#7-26-2025", "leaving the field after Back stays on its day");
+
+  // The arrow keys scroll the grid when it has the focus, and change the
+  // day everywhere else.
+  await tab.setViewport({ width: 360, height: 740 });
+  await open("#7-26-2025");
+  await tab.evaluate(() => { document.querySelector(".scroll").scrollLeft = 0; });
+  await tab.focus(".scroll");
+  await tab.keyboard.press("ArrowRight");
+  await new Promise((r) => setTimeout(r, 300));
+  const scrolled = await tab.evaluate(() => ({ hash: location.hash, left: document.querySelector(".scroll").scrollLeft }));
+  check(scrolled.hash === "#7-26-2025" && scrolled.left > 0, "ArrowRight in the grid scrolls it and keeps the day",
+    JSON.stringify(scrolled));
+  // The seals' column stays in view as the grid scrolls, each row as tall
+  // as the others.
+  await tab.evaluate(() => { const s = document.querySelector(".scroll"); s.scrollLeft = s.scrollWidth; });
+  const column = await tab.evaluate(() => {
+    const scroll = document.querySelector(".scroll").getBoundingClientRect();
+    const seals = [...document.querySelectorAll("#grid th.seal")];
+    return { inView: seals.every((th) => Math.abs(th.getBoundingClientRect().left - scroll.left) < 1),
+      heights: [...new Set([...document.querySelectorAll("#grid tr")].map((r) => Math.round(r.getBoundingClientRect().height)))] };
+  });
+  check(column.inView, "at 360 px the seals' names stay in view as the grid scrolls");
+  same(column.heights.length, 1, "at 360 px every row of the grid is as tall as the others");
+  await tab.setViewport({ width: 1280, height: 900 });
 
   // The selected day's ring leaves its text uncovered.
   for (const hash of ["#7-26-2025", "#1-1-1995", "#8-22-1995"]) {  // a plain day, a portal, the column

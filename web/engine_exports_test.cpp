@@ -16,6 +16,7 @@
 #include "moon_grid.h"
 #include "reading_figures.h"
 #include "web_report.h"
+#include "year_sheet.h"
 
 namespace {
 
@@ -47,9 +48,9 @@ long call_every_export() {
     sum += lengths({kinday_web_kin_name(i), kinday_web_seal_name(i),
                     kinday_web_tone_name(i), kinday_web_colour_name(i),
                     kinday_web_colour_fill(i), kinday_web_date_address(i),
-                    kinday_web_date_iso(i), kinday_web_date_month_name(i),
-                    kinday_web_moon_year_name(i), kinday_web_castle_colour(i),
-                    kinday_web_plasma_name(i)});
+                    kinday_web_harmonic_cell(i), kinday_web_date_iso(i),
+                    kinday_web_date_month_name(i), kinday_web_moon_year_name(i),
+                    kinday_web_castle_colour(i), kinday_web_plasma_name(i)});
     sum += total({kinday_web_kin_seal(i), kinday_web_kin_tone(i),
                   kinday_web_kin_colour(i), kinday_web_kin_is_portal(i),
                   kinday_web_kin_in_central_column(i), kinday_web_kin_of(i, i),
@@ -60,20 +61,35 @@ long call_every_export() {
                   kinday_web_has_ics(i),
                   kinday_web_nth_day_of_kin(i, i, i, i, i)});
   }
-  sum += lengths({kinday_web_ics(2025), kinday_web_ics(100),
-                  kinday_web_ics(9999), kinday_web_field_date(),
-                  kinday_web_moon_title(), kinday_web_moon_view(),
-                  kinday_web_moon_year_span(), kinday_web_wave_name()});
-  sum += total({kinday_web_kin(),           kinday_web_moon(),
-                kinday_web_selected_cell(), kinday_web_moon_year(),
-                kinday_web_moon_cells(),    kinday_web_day_before(),
-                kinday_web_day_after(),     kinday_web_moon_before(),
-                kinday_web_moon_after(),    kinday_web_oracle_guide(),
-                kinday_web_oracle_analog(), kinday_web_oracle_antipode(),
-                kinday_web_oracle_occult(), kinday_web_wave_first_kin(),
-                kinday_web_castle(),        kinday_web_plasma(),
-                kinday_web_castle_count(),  kinday_web_kin_count(),
-                kinday_web_seal_count(),    kinday_web_tone_count()});
+  sum +=
+      lengths({kinday_web_ics(2025), kinday_web_ics(100), kinday_web_ics(9999),
+               kinday_web_field_date(), kinday_web_moon_title(),
+               kinday_web_moon_view(), kinday_web_moon_year_span(),
+               kinday_web_wave_name(), kinday_web_year_sheet()});
+  sum += total({kinday_web_kin(),
+                kinday_web_moon(),
+                kinday_web_selected_cell(),
+                kinday_web_moon_year(),
+                kinday_web_moon_cells(),
+                kinday_web_day_before(),
+                kinday_web_day_after(),
+                kinday_web_moon_before(),
+                kinday_web_moon_after(),
+                kinday_web_oracle_guide(),
+                kinday_web_oracle_analog(),
+                kinday_web_oracle_antipode(),
+                kinday_web_oracle_occult(),
+                kinday_web_wave_first_kin(),
+                kinday_web_castle(),
+                kinday_web_plasma(),
+                kinday_web_castle_count(),
+                kinday_web_kin_count(),
+                kinday_web_seal_count(),
+                kinday_web_tone_count(),
+                kinday_web_heptad(),
+                kinday_web_harmonic(),
+                kinday_web_harmonic_length(),
+                kinday_web_selected_day()});
   return sum;
 }
 

@@ -76,6 +76,7 @@ require(path.resolve(enginePath))().then((engine) => {
     ["_kinday_web_castle_colour", [-1, 5, ...edges], "", text],
     ["_kinday_web_plasma_name", [-1, 7, ...edges], "", text],
     ["_kinday_web_nearest_day_of_kin", [-1, 260, ...edges], 0, Number],
+    ["_kinday_web_harmonic_cell", [-1, 65, ...edges], "", text],
   ];
   // The functions of two arguments, and of a date.
   const pairs = [
@@ -106,7 +107,8 @@ require(path.resolve(enginePath))().then((engine) => {
     ["_kinday_web_oracle_occult", -1], ["_kinday_web_wave_first_kin", -1], ["_kinday_web_castle", -1],
     ["_kinday_web_plasma", -1], ["_kinday_web_field_date", ""], ["_kinday_web_moon_title", ""],
     ["_kinday_web_wave_name", ""], ["_kinday_web_moon_year_span", ""], ["_kinday_web_moon_cells", 0],
-    ["_kinday_web_moon_view", ""]]) {
+    ["_kinday_web_moon_view", ""], ["_kinday_web_heptad", -1], ["_kinday_web_harmonic", -1],
+    ["_kinday_web_selected_day", 0], ["_kinday_web_year_sheet", ""]]) {
     const got = engine[name]();
     same(typeof none === "string" ? text(got) : got, none, `${name}(), before any report`);
   }

@@ -3,7 +3,9 @@
 // the page against.
 //
 //   kinday_figures 7-26-2025 5-17-2024
-//     // {"kin":124,"oracle":{...},"wave":{...},"plasma":1,"castle":3,...}
+//     // {"kin":124,"oracle":{...},"wave":{...},"plasma":1,"heptad":1,
+//     //  "harmonic":31,"harmonicCell":"la entrada","harmonicKin":[...],
+//     //  "castle":3,...}
 //
 // The first argument selects the date as the command's does, over the
 // second, today, which also starts the days of the kin that are listed.
@@ -55,6 +57,17 @@ std::string oracle_kin(const civil_date& d, const kinday::kin_reading& r,
          "\",\"day\":" + json_date(kinday::nearest_day_of_kin(d, r, kin)) + "}";
 }
 
+// Returns the kin of the harmonic of date `d`'s kin, with the day of each
+// nearest `d`, as JSON objects separated by commas.
+std::string harmonic_kin(const civil_date& d, const kinday::kin_reading& r) {
+  std::string out;
+  const int first = kinday::harmonic_of(r.kin) * kinday::HARMONIC_LENGTH;
+  for (int kin = first; kin < first + kinday::HARMONIC_LENGTH; ++kin) {
+    out += (kin > first ? "," : "") + oracle_kin(d, r, kin);
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +117,15 @@ int main(int argc, char** argv) {
                         kinday::page_text
                             .plasma_names[static_cast<std::size_t>(plasma)]) +
                     "\"") +
+         ",\"heptad\":" +
+         (kinday::heptad_of(r) < 0 ? std::string("null")
+                                   : std::to_string(kinday::heptad_of(r) + 1)) +
+         ",\"harmonic\":" + std::to_string(kinday::harmonic_of(r.kin) + 1) +
+         ",\"harmonicCell\":\"" +
+         kinday::seal_cells[static_cast<std::size_t>(
+             kinday::harmonic_of(r.kin) * kinday::HARMONIC_LENGTH %
+             kinday::SEAL_COUNT)] +
+         "\",\"harmonicKin\":[" + harmonic_kin(d, r) + "]" +
          ",\"castle\":" + std::to_string(castle + 1) + ",\"castleColour\":\"" +
          kinday::page_text.castle_colours[static_cast<std::size_t>(castle)] +
          "\",\"found\":[";

@@ -43,8 +43,8 @@ if (require.main !== module) return;
 const [pagePath, enginePath, outDir, ...wordsPaths] = process.argv.slice(2);
 
 // The page's script, its files in the order they run (each in script/).
-const SCRIPT = ["engine.js", "grid.js", "moon.js", "oracle_wave.js", "finder.js",
-  "calendar_file.js", "day.js", "offline.js", "start.js"];
+const SCRIPT = ["engine.js", "grid.js", "moon.js", "oracle_wave.js", "week.js", "finder.js",
+  "calendar_file.js", "year_sheet.js", "share.js", "day.js", "offline.js", "start.js"];
 
 // Returns `text` as HTML text, for an element or an attribute.
 function escaped(text) {
@@ -73,11 +73,13 @@ function withWords(html, words) {
 }
 
 // Returns the page's script in the language of `words`: its words, then
-// its files.
+// its files, without their lines of comment (each file's comments are
+// for its readers, not the page's).
 function scriptOf(words) {
   const own = { language: words.language, script: words.script, engine: words.engine };
-  return `var WORDS = ${JSON.stringify(own)};\n` +
-    SCRIPT.map((name) => fs.readFileSync(path.join(__dirname, "script", name), "utf8")).join("\n");
+  const code = (name) => fs.readFileSync(path.join(__dirname, "script", name), "utf8")
+    .split("\n").filter((line) => !/^\s*\/\//.test(line)).join("\n");
+  return `var WORDS = ${JSON.stringify(own)};\n` + SCRIPT.map(code).join("\n");
 }
 
 // Returns the CSP hash source of an inline script's or style's text.

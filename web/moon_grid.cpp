@@ -19,6 +19,7 @@ namespace {
 
 using kinday::civil_date;
 using kinday::DAY_OUT_OF_TIME;
+using kinday::MOON_COUNT;
 using kinday::MOON_LENGTH;
 using kinday::NO_DATE;
 
@@ -71,6 +72,14 @@ std::array<char, 96> moon_title{};
 std::array<char, 64> year_span{};
 
 }  // namespace
+
+void kinday::format_moon_title(int moon, char* out, std::size_t size) {
+  const auto m = static_cast<std::size_t>(moon % MOON_COUNT);
+  const page_words& w = page_text;
+  format_line(out, size, w.moon_title,
+              {decimal(moon + 1).text.data(), w.moon_names[m],
+               w.moon_animal_articles[m], w.moon_animals[m]});
+}
 
 extern "C" {
 
@@ -153,12 +162,7 @@ KINDAY_WEB const char* kinday_web_moon_title() {
   if (!kinday::web_reported()) {
     return "";
   }
-  const auto moon = static_cast<std::size_t>(shown_moon());
-  const kinday::page_words& w = kinday::page_text;
-  kinday::format_line(
-      moon_title.data(), moon_title.size(), w.moon_title,
-      {kinday::decimal(shown_moon() + 1).text.data(), w.moon_names[moon],
-       w.moon_animal_articles[moon], w.moon_animals[moon]});
+  kinday::format_moon_title(shown_moon(), moon_title.data(), moon_title.size());
   return moon_title.data();
 }
 
@@ -200,7 +204,7 @@ KINDAY_WEB int kinday_web_moon_before() {
   }
   const int moon = kinday::selected_reading.moon;
   return kinday::packed_date(
-      moon == 0 ? kinday::moon_first_day(moon_year() - 1, DAY_OUT_OF_TIME)
+      moon == 0 ? kinday::moon_first_day(moon_year() - 1, MOON_COUNT - 1)
                 : kinday::moon_first_day(moon_year(), moon - 1));
 }
 

@@ -16,6 +16,16 @@
 //   kinday_web_moon_year();      // 2023: 26 July 2023 to 25 July 2024
 #pragma once
 
+#include <cstddef>
+
+namespace kinday {
+
+// Writes into `out` (of `size` bytes) the title of moon 0..12 in the
+// page's words: "Luna 8 Galáctica del Halcón" for moon 7.
+void format_moon_title(int moon, char* out, std::size_t size);
+
+}  // namespace kinday
+
 extern "C" {
 
 // Returns the number of cells of the selected date's moon: 28, or 29 for
@@ -82,8 +92,10 @@ const char* kinday_web_moon_year_span();
 const char* kinday_web_moon_year_name(int year);
 
 // Return the first day of the moon before and of the moon after the
-// selected date's, the day out of time being a step of its own between
-// moon 13 and moon 1; 0 past the years 100..32767.
+// selected date's; 0 past the years 100..32767. Going back, moon 1 comes
+// after moon 13, and the day out of time after moon 13's first day;
+// going on, the day out of time is a step of its own between moon 13 and
+// moon 1.
 int kinday_web_moon_before();
 int kinday_web_moon_after();
 }

@@ -59,7 +59,7 @@ const char** entry_of(const char* name, int index) {
       {"day_summary", &w.day_summary, 1},
       {"seal_articles", w.seal_articles.data(), kinday::SEAL_COUNT},
       {"castle_colours", w.castle_colours.data(), kinday::CASTLE_COUNT},
-      {"plasma_names", w.plasma_names.data(), kinday::PLASMA_COUNT},
+      {"plasma_names", w.plasma_names.data(), kinday::WEEK_LENGTH},
       {"moon_names", w.moon_names.data(), kinday::MOON_COUNT},
       {"moon_animals", w.moon_animals.data(), kinday::MOON_COUNT},
       {"moon_animal_articles", w.moon_animal_articles.data(),

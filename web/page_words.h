@@ -24,9 +24,6 @@
 
 namespace kinday {
 
-// The plasmas: one for each day of a week of a moon.
-inline constexpr int PLASMA_COUNT = 7;
-
 // The castles: the count's 260 kin in runs of 52.
 inline constexpr int CASTLE_COUNT = KIN_COUNT / CASTLE_LENGTH;
 
@@ -56,7 +53,7 @@ struct page_words {
   // The castles' colours, by castle 0..4.
   std::array<const char*, CASTLE_COUNT> castle_colours;
   // The plasmas, by plasma 0..6, Dali to Silio.
-  std::array<const char*, PLASMA_COUNT> plasma_names;
+  std::array<const char*, WEEK_LENGTH> plasma_names;
   // The moons' names after "Luna", by moon 0..12, Magnética to Cósmica;
   // their animals, and the article each animal takes.
   std::array<const char*, MOON_COUNT> moon_names;

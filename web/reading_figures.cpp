@@ -107,6 +107,30 @@ KINDAY_WEB const char* kinday_web_plasma_name(int plasma) {
   return kinday::web_entry(kinday::page_text.plasma_names, plasma, "");
 }
 
+KINDAY_WEB int kinday_web_heptad() {
+  return kinday::web_reported() ? kinday::heptad_of(kinday::selected_reading)
+                                : -1;
+}
+
+KINDAY_WEB int kinday_web_harmonic() {
+  return kinday::web_reported()
+             ? kinday::harmonic_of(kinday::selected_reading.kin)
+             : -1;
+}
+
+KINDAY_WEB const char* kinday_web_harmonic_cell(int harmonic) {
+  const int harmonics = kinday::KIN_COUNT / kinday::HARMONIC_LENGTH;
+  return harmonic < 0 || harmonic >= harmonics
+             ? ""
+             : kinday::web_entry(
+                   kinday::seal_cells,
+                   harmonic * kinday::HARMONIC_LENGTH % kinday::SEAL_COUNT, "");
+}
+
+KINDAY_WEB int kinday_web_harmonic_length() {
+  return kinday::HARMONIC_LENGTH;
+}
+
 KINDAY_WEB int kinday_web_nearest_day_of_kin(int kin) {
   if (!kinday::web_reported() || kin < 0 || kin >= kinday::KIN_COUNT) {
     return 0;

@@ -12,6 +12,8 @@
 //   kinday_web_wave_name();         // "Onda Encantada del Espejo"
 //   kinday_web_wave_day(0);         // 20250720: the wave's first day
 //   kinday_web_nearest_day_of_kin(214);  // 20251025: the analog's nearest
+//   kinday_web_heptad();            // 0: the moon's first week, the red
+//   kinday_web_harmonic();          // 30: kin 121..124, of the input
 #pragma once
 
 extern "C" {
@@ -50,6 +52,19 @@ int kinday_web_castle_count();
 // time; and the name of plasma 0..6 ("Dali").
 int kinday_web_plasma();
 const char* kinday_web_plasma_name(int plasma);
+
+// Returns the week of the moon of the selected day, 0..3, whose colour is
+// colour 0..3 (red, white, blue, yellow), or -1 on the day out of time.
+int kinday_web_heptad();
+
+// Returns the harmonic of the selected day's kin, 0..64 (its kin are
+// 4h..4h + 3); and the cell of harmonic 0..64's seals in the report's
+// words, Latin-1 ("el proceso" for harmonic 37, kin 149..152), or "".
+int kinday_web_harmonic();
+const char* kinday_web_harmonic_cell(int harmonic);
+
+// Returns the number of kin in a harmonic, 4.
+int kinday_web_harmonic_length();
 
 // Returns the day of kin 0..259 nearest the selected date (on or after it
 // when two are equally near), or 0 outside the years 100..32767.

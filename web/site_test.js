@@ -2,8 +2,9 @@
 // one-file page (build/web/kinday.html) from disk, in headless Chromium
 // through puppeteer-core: installable, offline after the first visit, no
 // Content Security Policy violation and no request beyond its own file or
-// origin, no axe-core violation at 360 and 1280 px, every control reached
-// by keyboard with a visible focus, and Lighthouse's mobile audits. (When
+// origin, no axe-core violation at 360 and 1280 px in the light and the
+// dark scheme, every control reached by keyboard with a visible focus,
+// and Lighthouse's mobile audits, its accessibility in both schemes. (When
 // the report is painted is a figure of the machine's speed, and
 // bench/page.js measures it.)
 //
@@ -51,9 +52,10 @@ run(async () => {
 
   // Opens a new tab that records its console errors, its Content Security
   // Policy violations and every request it makes.
-  async function newTab(width) {
+  async function newTab(width, scheme = "light") {
     const tab = await browser.newPage();
     await tab.setViewport({ width, height: 900 });
+    await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
     tab.errors = [];
     tab.requests = [];
     tab.on("console", (m) => { if (m.type() === "error") tab.errors.push(m.text()); });
@@ -84,16 +86,18 @@ run(async () => {
     check(axe.length === 0, `${what}: no axe-core violation`, axe.join("\n  "));
   }
 
-  for (const width of [360, 1280]) {
-    for (const hash of ["#7-26-1995", "#6-27-1996", "#2-29-2024"]) {
-      const one = await newTab(width);
-      await shown(one, onePage + hash);
-      await audit(one, `the one-file page ${hash} at ${width} px`, (u) => u.startsWith(onePage));
-      await one.close();
-      const site = await newTab(width);
-      await shown(site, origin + "/" + hash);
-      await audit(site, `the site ${hash} at ${width} px`, (u) => u.startsWith(origin + "/"));
-      await site.close();
+  for (const scheme of ["light", "dark"]) {
+    for (const width of [360, 1280]) {
+      for (const hash of ["#7-26-1995", "#6-27-1996", "#2-29-2024"]) {
+        const one = await newTab(width, scheme);
+        await shown(one, onePage + hash);
+        await audit(one, `the one-file page ${hash} at ${width} px, ${scheme}`, (u) => u.startsWith(onePage));
+        await one.close();
+        const site = await newTab(width, scheme);
+        await shown(site, origin + "/" + hash);
+        await audit(site, `the site ${hash} at ${width} px, ${scheme}`, (u) => u.startsWith(origin + "/"));
+        await site.close();
+      }
     }
   }
 
@@ -157,6 +161,27 @@ run(async () => {
       .map((r) => r.url);
     check(blocking.length === 0, "no request for a script, style sheet or font", blocking.join(", "));
     fs.writeFileSync(path.join(path.resolve(buildDir), "lighthouse.json"), result.report);
+  }
+
+  // Lighthouse's accessibility in the dark scheme, in a browser whose
+  // reader prefers it.
+  {
+    const dark = await launch(chromium, buildDir, ["--blink-settings=preferredColorScheme=0"]);
+    const tab = await dark.newPage();
+    await tab.goto(origin + "/#7-26-1995", { waitUntil: "load" });
+    const background = await tab.evaluate(() => getComputedStyle(document.body).backgroundColor);
+    check(background === "rgb(18, 18, 18)", "the dark scheme's page is dark", background);
+    await tab.close();
+    const { default: lighthouse } = await import("lighthouse");
+    const port = Number(new URL(dark.wsEndpoint()).port);
+    const result = await lighthouse(origin + "/#7-26-1995", {
+      port, output: "json", logLevel: "error", onlyCategories: ["accessibility"],
+    });
+    const score = Math.round(result.lhr.categories.accessibility.score * 100);
+    const missed = Object.values(result.lhr.audits).filter((x) => x.score !== null && x.score < 1 &&
+      x.scoreDisplayMode !== "informative").map((x) => `${x.id} ${x.score}`);
+    check(score === 100, `Lighthouse accessibility in the dark scheme: ${score}, 100`, missed.join(", "));
+    await dark.close();
   }
 
   // Installable, controlled from its first visit, and, after it, open

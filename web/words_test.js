@@ -61,7 +61,7 @@ async function textsOf(tab) {
       found.push(e.getAttribute("aria-label") || "", e.getAttribute("title") || "", e.getAttribute("content") || "");
     });
     document.getElementById("find-kin").value = "999";
-    document.querySelector("#find-form button").click();
+    document.querySelector("#find button").click();
     found.push(document.getElementById("find-said").textContent);
     // The summaries of the file its link makes (their descriptions are
     // the report).
@@ -72,7 +72,8 @@ async function textsOf(tab) {
 }
 
 // Returns the count's own names, which the report writes (seals, tones,
-// colours, kin), as words: they are not the table's to give.
+// colours, kin, the seals' cells), as words: they are not the table's to
+// give.
 async function countWords(tab) {
   const names = await tab.evaluate(() => {
     const text = (p) => { let s = ""; for (let b = engine.HEAPU8[p]; b; b = engine.HEAPU8[++p]) s += String.fromCharCode(b); return s; };
@@ -80,6 +81,7 @@ async function countWords(tab) {
     for (let k = 0; k < engine._kinday_web_kin_count(); k++) all.push(text(engine._kinday_web_kin_name(k)));
     for (let s = 0; s < engine._kinday_web_seal_count(); s++) all.push(text(engine._kinday_web_seal_name(s)));
     for (let t = 0; text(engine._kinday_web_tone_name(t)); t++) all.push(text(engine._kinday_web_tone_name(t)));
+    for (let h = 0; text(engine._kinday_web_harmonic_cell(h)); h++) all.push(text(engine._kinday_web_harmonic_cell(h)));
     return all;
   });
   return new Set(names.flatMap(wordsOf));

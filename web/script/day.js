@@ -12,19 +12,32 @@ function address() {
   }
 }
 
+// Returns the address that the date field's date, "yyyy-mm-dd", writes,
+// month first ("#7-26-1995"), or null while it holds no whole date.
+function fieldAddress(field) {
+  var parts = field.value.split("-");
+  if (parts.length !== 3) return null;
+  return "#" + Number(parts[1]) + "-" + Number(parts[2]) + "-" + Number(parts[0]);
+}
+
 // Sets the date field to the selected date, or empties it for a date it
-// cannot hold; never under the reader's keys.
+// cannot hold; not while the reader's keys in it have led to this date.
 function setField() {
   var field = document.getElementById("date");
-  if (document.activeElement !== field) field.value = latin1(engine._kinday_web_field_date());
+  if (document.activeElement === field && fieldAddress(field) === location.hash) return;
+  field.value = latin1(engine._kinday_web_field_date());
 }
 
 // Shows `text` where the report goes, and no calendar around it.
 function showMessage(text) {
   document.getElementById("report").textContent = text;
-  ["year", "facts", "moon", "oracle", "wave-name", "found", "find-what"].forEach(function (id) {
+  ["year", "facts", "heptad", "harmonic", "moon", "oracle", "wave-name", "found",
+    "find-what"].forEach(function (id) {
     document.getElementById(id).textContent = "";
   });
+  delete document.getElementById("heptad").dataset.heptad;
+  delete document.getElementById("harmonic").dataset.harmonic;
+  document.title = pageTitle;
   document.querySelector("#wave ol").textContent = "";
   offerCalendar(null);
   markKin(-1);
@@ -40,6 +53,8 @@ function showReport(report) {
     shown.lastChild.textContent = line;
   });
 }
+
+var pageTitle = document.title;  // the page's own, for no day
 
 // Shows the report of the date the address selects over today, and all
 // that the page lays out around it. The control that had the focus keeps
@@ -72,7 +87,12 @@ function show() {
   var span = utf8(engine._kinday_web_moon_year_span());
   document.getElementById("year").textContent = yearName ?
       say(WORDS.script.named_year, yearName, span) : say(WORDS.script.year, span);
+  var day = engine._kinday_web_selected_day();
+  document.title = say(WORDS.script.title, shortDate(day), kin + 1,
+      latin1(engine._kinday_web_kin_name(kin)));
   buildFacts();
+  buildHeptad();
+  buildHarmonic();
   buildOracle();
   buildWave();
   buildMoon();
@@ -97,8 +117,7 @@ function show() {
 var pause = null;
 function follow(field, typing) {
   clearTimeout(pause);
-  var parts = field.value.split("-");  // yyyy-mm-dd, or "" until whole
-  if (parts.length !== 3 || (typing && Number(parts[0]) < 1000)) return;
-  var hash = "#" + Number(parts[1]) + "-" + Number(parts[2]) + "-" + Number(parts[0]);
+  var hash = fieldAddress(field);
+  if (!hash || (typing && Number(field.value.split("-")[0]) < 1000)) return;
   if (location.hash !== hash) location.hash = hash;
 }

@@ -40,13 +40,18 @@ function listDays(kin) {
 }
 
 // Lists the days of the kin the finder's field names, or says why it
-// cannot, changing nothing else.
+// cannot, and lists nothing, the seal and tone unset, the page's date
+// unchanged.
 function find() {
   var text = document.getElementById("find-kin").value.trim();
   var kin = /^[0-9]{1,3}$/.test(text) ? Number(text) - 1 : -1;
   if (engine._kinday_web_kin_seal(kin) < 0) {  // no such kin
     document.getElementById("find-said").textContent = say(WORDS.script.find_bad,
         engine._kinday_web_kin_count());
+    document.getElementById("found").textContent = "";
+    document.getElementById("find-what").textContent = "";
+    document.getElementById("find-seal").selectedIndex = -1;
+    document.getElementById("find-tone").selectedIndex = -1;
     return;
   }
   listDays(kin);

@@ -31,19 +31,27 @@ function buildMoon() {
   caption.textContent = view.title + " ";
   var span = caption.appendChild(document.createElement("span"));
   span.textContent = shortViewDate(days[0]) + " \u2013 " + shortViewDate(days[days.length - 1]);
+  var head = moon.createTHead().insertRow();
+  head.appendChild(document.createElement("td"));
+  WORDS.engine.plasma_names.forEach(function (name) {
+    var th = head.appendChild(document.createElement("th"));
+    th.scope = "col";
+    th.textContent = name;
+  });
   var body = moon.createTBody();
   var row = null;
   view.cells.forEach(function (date, cell) {
     if (cell % 7 === 0) {
       row = body.insertRow();
-      // Each week's row is headed by its number; the day out of time's
-      // is no week.
-      var head = row.appendChild(document.createElement(cell < 28 ? "th" : "td"));
+      // Each week's row is headed by its number and named by its
+      // colour ("Semana roja"); the day out of time's is no week.
+      var week = row.appendChild(document.createElement(cell < 28 ? "th" : "td"));
       if (cell < 28) {
-        head.scope = "row";
-        head.appendChild(document.createElement("span")).className = "wide";
-        head.firstChild.textContent = WORDS.script.week;
-        head.appendChild(document.createTextNode(cell / 7 + 1));
+        week.scope = "row";
+        week.setAttribute("aria-label", WORDS.script.heptad_names[cell / 7]);
+        week.appendChild(document.createElement("span")).className = "wide";
+        week.firstChild.textContent = WORDS.script.week;
+        week.appendChild(document.createTextNode(cell / 7 + 1));
       }
     }
     if (!date) {

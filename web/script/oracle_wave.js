@@ -2,7 +2,8 @@
 // plasma and castle.
 
 // The oracle's places, in the order a reader meets them (their names are
-// WORDS.script.oracle's, in this order).
+// WORDS.script.oracle's, in this order). Each box's name for a screen
+// reader is its text: its place, its kin and the day it leads to.
 var ORACLE = [
   ["guide", function () { return engine._kinday_web_oracle_guide(); }],
   ["antipode", function () { return engine._kinday_web_oracle_antipode(); }],
@@ -27,14 +28,21 @@ function buildOracle() {
     if (day) link.href = hashOf(day);
     var role = link.appendChild(document.createElement("span"));
     role.className = "role";
-    role.textContent = roleName;
-    link.appendChild(swatchOf(kin));
+    role.textContent = say(WORDS.script.oracle_kin, roleName, kin + 1);
     var name = link.appendChild(document.createElement("span"));
     name.className = "name";
-    name.textContent = latin1(engine._kinday_web_kin_name(kin));
-    link.appendChild(document.createTextNode(say(WORDS.script.oracle_kin, "", kin + 1)));
-    var label = say(WORDS.script.oracle_label, roleName, name.textContent, kin + 1);
-    link.setAttribute("aria-label", day ? say(WORDS.script.oracle_day, label, longDate(day)) : label);
+    name.appendChild(swatchOf(kin));
+    name.appendChild(document.createTextNode(latin1(engine._kinday_web_kin_name(kin))));
+    if (!day) return;
+    // On a phone, the month's first three letters.
+    var date = link.appendChild(document.createElement("span"));
+    date.className = "date";
+    date.textContent = engine._kinday_web_date_day(day) + " ";
+    date.appendChild(document.createElement("span")).className = "long";
+    date.lastChild.textContent = monthNameOf(day);
+    date.appendChild(document.createElement("span")).className = "short";
+    date.lastChild.textContent = monthNameOf(day).slice(0, 3);
+    date.appendChild(document.createTextNode(" " + engine._kinday_web_date_year(day)));
   });
 }
 

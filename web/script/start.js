@@ -20,7 +20,9 @@ var Module = {
       if (event.key === "Enter") follow(field, false);
     });
     document.getElementById("ics").addEventListener("click", makeCalendar);
-    document.getElementById("find-form").addEventListener("submit", function (event) {
+    document.getElementById("share").addEventListener("click", shareDay);
+    document.getElementById("print-year").addEventListener("click", printYear);
+    document.getElementById("find").addEventListener("submit", function (event) {
       event.preventDefault();
       find();
     });
@@ -30,9 +32,12 @@ var Module = {
             Number(document.getElementById("find-tone").value)));
       });
     });
+    // The arrows change the day, but in the controls and in the grid,
+    // which they scroll.
     document.addEventListener("keydown", function (event) {
       var target = event.target;
       if (target === field || /^(INPUT|SELECT|TEXTAREA|BUTTON)$/.test(target.tagName) ||
+          (target.closest && target.closest(".scroll")) ||
           event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
       var id = event.key === "ArrowLeft" ? "prev-day" :
           event.key === "ArrowRight" ? "next-day" : null;

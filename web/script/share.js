@@ -1,0 +1,38 @@
+// Sharing the day: the report's text and the page's address for that day,
+// through the browser's share sheet where there is one, else copied to
+// the clipboard; the page says which, or that neither is allowed.
+
+// Says `text` beside the share button.
+function shareSaid(text) {
+  document.getElementById("share-said").textContent = text;
+}
+
+// Copies `text` to the clipboard and says so, or says that it cannot.
+function copyShared(text) {
+  if (!navigator.clipboard || !navigator.clipboard.writeText) {
+    shareSaid(WORDS.script.share_none);
+    return;
+  }
+  navigator.clipboard.writeText(text).then(function () {
+    shareSaid(WORDS.script.share_copied);
+  }, function () {
+    shareSaid(WORDS.script.share_none);
+  });
+}
+
+// Shares the day the page shows.
+function shareDay() {
+  var day = engine._kinday_web_selected_day();
+  if (!day) return;
+  var url = location.href.replace(/#.*$/, "") + hashOf(day);
+  var text = document.getElementById("report").textContent;
+  shareSaid("");
+  if (!navigator.share) {
+    copyShared(text + url + "\n");
+    return;
+  }
+  navigator.share({ title: document.title, text: text, url: url }).catch(function (e) {
+    if (e && e.name === "AbortError") return;  // the reader closed the sheet
+    copyShared(text + url + "\n");
+  });
+}

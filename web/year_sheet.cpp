@@ -1,0 +1,73 @@
+#include "year_sheet.h"
+
+#include <array>
+#include <string>
+
+#include "count_calendar.h"
+#include "kin_reading.h"
+#include "line_format.h"
+#include "moon_grid.h"
+#include "page_words.h"
+#include "report.h"
+#include "web_export.h"
+#include "web_report.h"
+
+namespace {
+
+using kinday::civil_date;
+
+std::string sheet;
+
+// Appends to `out` the JSON of counted day `count` 0..364 of year `year`.
+void append_day(std::string& out, int year, int count) {
+  const civil_date d = kinday::counted_day(year, count);
+  if (kinday::same_day(d, kinday::NO_DATE)) {
+    out += "null";
+    return;
+  }
+  kinday::kin_reading r{};
+  kinday::compute_reading(r, d.year, d.month, d.day);
+  const char* mark = kinday::kin_marker(r);
+  out += R"({"day":)" + std::to_string(d.day) + R"(,"month":")" +
+         kinday::page_text.months[static_cast<std::size_t>(d.month - 1)] +
+         R"(","kin":)" + std::to_string(r.kin) + R"(,"mark":")" +
+         (mark[1] == '\0' ? "" : mark) + R"(","portal":)" +
+         std::to_string(r.portal) + R"(,"central":)" +
+         std::to_string(r.central_column) + R"(,"also":)";
+  if (d.month == 3 && d.day == 1 && kinday::is_leap_year(d.year)) {
+    out += R"({"day":29,"month":")" + std::string(kinday::page_text.months[1]) +
+           R"("}})";
+  } else {
+    out += "null}";
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+KINDAY_WEB const char* kinday_web_year_sheet() {
+  if (!kinday::web_reported()) {
+    return "";
+  }
+  const int year = kinday::moon_year_of(kinday::selected_date);
+  sheet = R"({"year":)" + std::to_string(year) + R"(,"moons":[)";
+  for (int moon = 0; moon < kinday::MOON_COUNT; ++moon) {
+    std::array<char, 96> title{};
+    kinday::format_moon_title(moon, title.data(), title.size());
+    sheet += std::string(moon > 0 ? "," : "") + R"({"title":")" + title.data() +
+             R"(","days":[)";
+    for (int day = 0; day < kinday::MOON_LENGTH; ++day) {
+      if (day > 0) {
+        sheet += ",";
+      }
+      append_day(sheet, year, kinday::MOON_LENGTH * moon + day);
+    }
+    sheet += "]}";
+  }
+  sheet += R"(],"out":)";
+  append_day(sheet, year, kinday::YEAR_LENGTH - 1);
+  sheet += "}";
+  return sheet.c_str();
+}
+}
