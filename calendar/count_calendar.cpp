@@ -57,6 +57,25 @@ bool is_real_date(const civil_date& d) {
          d.day <= days_in_month(d.year, d.month);
 }
 
+namespace {
+
+// Returns the day number of real date `d`: the days since 1 March of the
+// year 0 of the proleptic Gregorian calendar, whose leap day ends its
+// years.
+int day_number(const civil_date& d) {
+  const int year = d.month <= 2 ? d.year - 1 : d.year;
+  const int month = d.month <= 2 ? d.month + 9 : d.month - 3;  // March 0
+  constexpr int MONTHS_OF_153_DAYS = 5;  // March..July and August..December
+  return 365 * year + year / 4 - year / 100 + year / 400 +
+         (153 * month + 2) / MONTHS_OF_153_DAYS + d.day - 1;
+}
+
+}  // namespace
+
+int days_from(const civil_date& from, const civil_date& to) {
+  return day_number(to) - day_number(from);
+}
+
 civil_date next_day(const civil_date& d) {
   if (d.day < days_in_month(d.year, d.month)) {
     return date_in_range(d.month, d.day + 1, d.year);

@@ -61,6 +61,10 @@ civil_date next_day(const civil_date& d);
 // 100: previous_day({3, 1, 2023}) == {2, 28, 2023}.
 civil_date previous_day(const civil_date& d);
 
+// Returns the real days from real date `from` to real date `to`, negative
+// when `to` comes first: days_from({12, 31, 2023}, {3, 1, 2024}) == 61.
+int days_from(const civil_date& from, const civil_date& to);
+
 // Returns the real day that a selected date reads as: `d` itself when it
 // is real, else the day of the 365-day year that the count gives it
 // (month 1..12, day 1..31): real_day_of({2, 30, 1995}) == {3, 2, 1995}.

@@ -52,6 +52,32 @@ TEST(RealCalendar, LeapYearsAndTheirEdges) {
   EXPECT_TRUE(same_day(real_day_of({2, 29, 2024}), {2, 29, 2024}));
 }
 
+TEST(RealCalendar, DaysFromOneDateToAnother) {
+  const struct {
+    civil_date from, to;
+    int days;
+  } spans[] = {
+      {{12, 31, 2023}, {3, 1, 2024}, 61},  // through a 29 February
+      {{2, 28, 1900}, {3, 1, 1900}, 1},    // 1900 has none
+      {{2, 28, 2000}, {3, 1, 2000}, 2},    // 2000 has one
+      {{7, 26, 1995}, {7, 26, 1995}, 0},
+      {{7, 26, 1995}, {7, 25, 1995}, -1},
+      {{1, 1, 100}, {12, 31, 9999}, 3615899},
+      {{1, 1, 100}, {12, 31, 32767}, 11931740},
+  };
+  for (const auto& s : spans) {
+    EXPECT_EQ(days_from(s.from, s.to), s.days) << shown(s.from) << shown(s.to);
+    EXPECT_EQ(days_from(s.to, s.from), -s.days);
+  }
+  // Day by day from 1 January 100, each step one day.
+  civil_date d{1, 1, 100};
+  for (int n = 1; n <= 800 * 366; ++n) {
+    const civil_date next = next_day(d);
+    ASSERT_EQ(days_from(d, next), 1) << shown(d);
+    d = next;
+  }
+}
+
 TEST(MoonCalendar, CountsEachDayAsTheReadingDoes) {
   // Over whole years, leap ones among them: each counted day has the moon
   // and day of the moon that compute_reading gives it, the next counted

@@ -85,4 +85,21 @@ civil_date day_of_kin_from(const civil_date& d, int kin, int nth) {
   return counted_days_after(d, wrap(kin - r.kin, KIN_COUNT) + nth * KIN_COUNT);
 }
 
+civil_date birthday_in(const civil_date& birth, int year) {
+  if (year < YEAR_MIN || year > YEAR_MAX) {
+    return NO_DATE;
+  }
+  const auto y = static_cast<std::int16_t>(year);
+  if (birth.month == 2 && birth.day == 29 && !is_leap_year(year)) {
+    return {3, 1, y};
+  }
+  return {birth.month, birth.day, y};
+}
+
+civil_date next_birthday(const civil_date& birth, const civil_date& today) {
+  const civil_date this_year = birthday_in(birth, today.year);
+  return days_from(today, this_year) >= 0 ? this_year
+                                          : birthday_in(birth, today.year + 1);
+}
+
 }  // namespace kinday

@@ -79,4 +79,17 @@ civil_date nearest_day_of_kin(const civil_date& d, const kin_reading& reading,
 // `d`, `d` itself first if it is that kin's (a 29 February too).
 civil_date day_of_kin_from(const civil_date& d, int kin, int nth);
 
+// Returns the birthday of real date `birth` in `year`: its month and day,
+// 1 March for a 29 February in a common year; NO_DATE outside the years
+// 100..32767. birthday_in({2, 29, 2000}, 2023) == {3, 1, 2023}.
+civil_date birthday_in(const civil_date& birth, int year);
+
+// Returns the first birthday of real date `birth` on or after real date
+// `today`: next_birthday({5, 17, 1990}, {5, 17, 2026}) == {5, 17, 2026}.
+civil_date next_birthday(const civil_date& birth, const civil_date& today);
+
+// The birthdays in a count of 52 years, after which a birthday's kin is
+// the birth kin again: 52 counted years are 73 runs of the 260 kin.
+inline constexpr int KIN_YEARS = 52;
+
 }  // namespace kinday

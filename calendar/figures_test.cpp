@@ -94,6 +94,36 @@ TEST(Figures, PlasmasAndWeeksRunThroughEachMoon) {
   EXPECT_EQ(heptad_of(r), -1);
 }
 
+TEST(Figures, Birthdays) {
+  const struct {
+    civil_date birth, today, next;
+  } rows[] = {
+      {{5, 17, 1990}, {5, 17, 2026}, {5, 17, 2026}},  // today
+      {{5, 17, 1990}, {5, 18, 2026}, {5, 17, 2027}},
+      {{2, 29, 2000}, {2, 28, 2026}, {3, 1, 2026}},  // a common year
+      {{2, 29, 2000}, {3, 2, 2027}, {2, 29, 2028}},  // a leap year
+      {{2, 29, 2000}, {2, 29, 2028}, {2, 29, 2028}},
+      {{2, 29, 1896}, {1, 1, 1900}, {3, 1, 1900}},  // 1900 has none
+      {{12, 31, 1985}, {12, 31, 2026}, {12, 31, 2026}},
+      {{1, 1, 100}, {1, 2, 100}, {1, 1, 101}},
+  };
+  for (const auto& row : rows) {
+    EXPECT_TRUE(same_day(next_birthday(row.birth, row.today), row.next))
+        << row.birth.month << "-" << row.birth.day << "-" << row.birth.year;
+  }
+  EXPECT_TRUE(same_day(birthday_in({2, 29, 2000}, 32768), NO_DATE));
+  // The 52nd birthday has the birth kin, for a birth on each day of a
+  // year, its 29 February too.
+  for (civil_date d{1, 1, 2024}; d.year == 2024; d = next_day(d)) {
+    kin_reading born{};
+    compute_reading(born, d.year, d.month, d.day);
+    const civil_date again = birthday_in(d, d.year + KIN_YEARS);
+    kin_reading then{};
+    compute_reading(then, again.year, again.month, again.day);
+    ASSERT_EQ(then.kin, born.kin) << d.month << "-" << d.day;
+  }
+}
+
 TEST(Figures, DaysOfAKin) {
   const civil_date d{7, 26, 2025};
   kin_reading r{};

@@ -14,6 +14,7 @@
 #include "ics.h"
 #include "kin_table.h"
 #include "moon_grid.h"
+#include "people.h"
 #include "reading_figures.h"
 #include "web_report.h"
 #include "year_sheet.h"
@@ -48,9 +49,10 @@ long call_every_export() {
     sum += lengths({kinday_web_kin_name(i), kinday_web_seal_name(i),
                     kinday_web_tone_name(i), kinday_web_colour_name(i),
                     kinday_web_colour_fill(i), kinday_web_date_address(i),
-                    kinday_web_harmonic_cell(i), kinday_web_date_iso(i),
-                    kinday_web_date_month_name(i), kinday_web_moon_year_name(i),
-                    kinday_web_castle_colour(i), kinday_web_plasma_name(i)});
+                    kinday_web_harmonic_cell(i), kinday_web_person(i, i, i, i),
+                    kinday_web_date_iso(i), kinday_web_date_month_name(i),
+                    kinday_web_moon_year_name(i), kinday_web_castle_colour(i),
+                    kinday_web_plasma_name(i)});
     sum += total({kinday_web_kin_seal(i), kinday_web_kin_tone(i),
                   kinday_web_kin_colour(i), kinday_web_kin_is_portal(i),
                   kinday_web_kin_in_central_column(i), kinday_web_kin_of(i, i),
@@ -58,14 +60,17 @@ long call_every_export() {
                   kinday_web_moon_cell(i), kinday_web_moon_also(i),
                   kinday_web_moon_cell_kin(i), kinday_web_wave_kin(i),
                   kinday_web_wave_day(i), kinday_web_nearest_day_of_kin(i),
-                  kinday_web_has_ics(i),
+                  kinday_web_has_ics(i), kinday_web_people_ics_start(i, i, i),
+                  kinday_web_people_ics_add("Ana", i),
                   kinday_web_nth_day_of_kin(i, i, i, i, i)});
   }
-  sum +=
-      lengths({kinday_web_ics(2025), kinday_web_ics(100), kinday_web_ics(9999),
-               kinday_web_field_date(), kinday_web_moon_title(),
-               kinday_web_moon_view(), kinday_web_moon_year_span(),
-               kinday_web_wave_name(), kinday_web_year_sheet()});
+  // Each calendar file lives until the next: its length is taken at once.
+  sum += lengths({kinday_web_ics(2025)});
+  sum += lengths({kinday_web_ics(100)});
+  sum += lengths({kinday_web_ics(9999)});
+  sum += lengths({kinday_web_field_date(), kinday_web_moon_title(),
+                  kinday_web_moon_view(), kinday_web_moon_year_span(),
+                  kinday_web_wave_name(), kinday_web_year_sheet()});
   sum += total({kinday_web_kin(),
                 kinday_web_moon(),
                 kinday_web_selected_cell(),

@@ -9,6 +9,10 @@
 //
 // The first argument selects the date as the command's does, over the
 // second, today, which also starts the days of the kin that are listed.
+// With "person" first, it prints the native engine's figures of a person
+// born on the date (people.h):
+//
+//   kinday_figures person 7-26-1995 12-19-2026
 #include <array>
 #include <cstdio>
 #include <string>
@@ -21,6 +25,7 @@
 #include "kin_reading.h"
 #include "line_format.h"
 #include "page_words.h"
+#include "people.h"
 #include "report.h"
 #include "vocabulary.h"
 
@@ -68,9 +73,27 @@ std::string harmonic_kin(const civil_date& d, const kinday::kin_reading& r) {
   return out;
 }
 
+// Prints the engine's figures of a person born on date `birth`, today
+// being `today`; returns the exit status.
+int print_person(const char* birth, const char* today) {
+  const civil_date b = kinday::read_date_argument(birth);
+  const civil_date t = kinday::read_date_argument(today);
+  const char* figures =
+      kinday_web_person(kinday::packed_date(b), t.month, t.day, t.year);
+  if (*figures == '\0') {
+    std::fputs("kinday_figures: no such person\n", stderr);
+    return 2;
+  }
+  std::puts(figures);
+  return std::fclose(stdout) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "person") {
+    return print_person(argv[2], argv[3]);
+  }
   if (argc != 3) {
     std::fputs("usage: kinday_figures DATE TODAY\n", stderr);
     return 2;

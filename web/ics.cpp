@@ -11,6 +11,7 @@
 #include "figures.h"
 #include "kin_reading.h"
 #include "line_format.h"
+#include "moon_grid.h"
 #include "page_words.h"
 #include "report.h"
 #include "web_export.h"
@@ -24,10 +25,25 @@ using kinday::civil_date;
 constexpr int ICS_YEAR_MIN = kinday::YEAR_MIN;
 constexpr int ICS_YEAR_MAX = 9998;
 
-// Appends `line` to `out` as RFC 5545 writes a content line: folded
-// before 75 octets with CR LF and a space, never inside a UTF-8 letter,
-// and ended with CR LF.
-void append_folded(std::string& out, const std::string& line) {
+// Returns whether the three bytes of `text` at `i` are a mark of writing
+// direction, U+200E, U+200F, U+202A..U+202E or U+2066..U+2069, which
+// would turn around the text it stands in.
+bool is_direction_mark(const std::string& text, std::size_t i) {
+  if (i + 2 >= text.size() || static_cast<unsigned char>(text[i]) != 0xE2) {
+    return false;
+  }
+  const auto second = static_cast<unsigned char>(text[i + 1]);
+  const auto third = static_cast<unsigned char>(text[i + 2]);
+  return (second == 0x80 && (third == 0x8E || third == 0x8F ||
+                             (third >= 0xAA && third <= 0xAE))) ||
+         (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+}
+
+std::string calendar_file;
+
+}  // namespace
+
+void kinday::append_folded(std::string& out, const std::string& line) {
   std::size_t width = 0;  // octets on the current physical line
   for (std::size_t i = 0; i < line.size();) {
     std::size_t letter = 1;
@@ -46,56 +62,65 @@ void append_folded(std::string& out, const std::string& line) {
   out += "\r\n";
 }
 
-// Returns UTF-8 `text` as an RFC 5545 TEXT value: backslash, semicolon
-// and comma escaped, each line end as \n.
-std::string ics_text(const std::string& text) {
+std::string kinday::ics_text(const std::string& text) {
   std::string out;
-  for (const char c : text) {
-    if (c == '\n') {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\n') {
       out += "\\n";
-    } else if (c == '\\' || c == ';' || c == ',') {
-      out += '\\';
-      out += c;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      continue;  // a control, which a TEXT value cannot hold
+    } else if (byte == 0xC2 && i + 1 < text.size() &&
+               static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+      ++i;  // a control of U+0080..U+009F
+    } else if (is_direction_mark(text, i)) {
+      i += 2;
     } else {
-      out += c;
+      if (byte == '\\' || byte == ';' || byte == ',') {
+        out += '\\';
+      }
+      out += text[i];
     }
   }
   return out;
 }
 
-// Returns the Latin-1 `text` as UTF-8.
-std::string utf8(const char* text) {
-  std::array<char, 2 * kinday::REPORT_SIZE> out{};
-  kinday::latin1_to_utf8(text, out.data(), out.size());
-  return out.data();
-}
-
-// Returns `d` as yyyymmdd, the form of an all-day event's dates (years
-// 0..9999).
-std::string ics_date(const civil_date& d) {
+std::string kinday::ics_date(const civil_date& d) {
   std::array<char, 24> text{};  // six digits a field at worst
   std::snprintf(text.data(), text.size(), "%04d%02d%02d", d.year, d.month,
                 d.day);
   return text.data();
 }
 
-// Returns what a day's summary says of its place in the moons: "23
-// Galáctica", or "Día fuera del tiempo".
-std::string moon_day(const kinday::kin_reading& r) {
-  if (r.moon == kinday::DAY_OUT_OF_TIME) {
-    return kinday::page_text.out_of_time;
-  }
-  std::array<char, 64> text{};
-  kinday::format_line(
-      text.data(), text.size(), kinday::page_text.moon_day,
-      {kinday::decimal(r.day_in_moon + 1).text.data(),
-       kinday::page_text.moon_names[static_cast<std::size_t>(r.moon)]});
-  return text.data();
+std::string kinday::utf8_of(const char* text) {
+  std::array<char, 2 * kinday::REPORT_SIZE> out{};
+  kinday::latin1_to_utf8(text, out.data(), out.size());
+  return out.data();
 }
 
-std::string calendar_file;
+std::string kinday::calendar_head(const std::string& name) {
+  std::string head =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//kinday//kinday//ES\r\n"
+      "CALSCALE:GREGORIAN\r\n";
+  append_folded(head, "X-WR-CALNAME:" + ics_text(name));
+  return head;
+}
 
-}  // namespace
+void kinday::append_event(std::string& out, const std::string& uid,
+                          const civil_date& d, const std::string& summary,
+                          const std::string& description) {
+  const std::string day = ics_date(d);
+  out += "BEGIN:VEVENT\r\n";
+  append_folded(out, "UID:" + uid);
+  append_folded(out, "DTSTAMP:" + day + "T000000Z");
+  append_folded(out, "DTSTART;VALUE=DATE:" + day);
+  append_folded(out, "DTEND;VALUE=DATE:" + ics_date(next_day(d)));
+  append_folded(out, "SUMMARY:" + ics_text(summary));
+  if (!description.empty()) {
+    append_folded(out, "DESCRIPTION:" + ics_text(description));
+  }
+  out += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+}
 
 extern "C" {
 
@@ -107,11 +132,8 @@ KINDAY_WEB const char* kinday_web_ics(int year) {
   if (kinday_web_has_ics(year) == 0) {
     return nullptr;
   }
-  calendar_file =
-      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//kinday//kinday//ES\r\n"
-      "CALSCALE:GREGORIAN\r\n";
-  append_folded(calendar_file, "X-WR-CALNAME:kinday " + std::to_string(year) +
-                                   "-" + std::to_string(year + 1));
+  calendar_file = kinday::calendar_head("kinday " + std::to_string(year) + "-" +
+                                        std::to_string(year + 1));
   const civil_date last = kinday::moon_first_day(year, kinday::DAY_OUT_OF_TIME);
   for (civil_date d = kinday::moon_first_day(year, 0);;
        d = kinday::next_day(d)) {
@@ -121,22 +143,15 @@ KINDAY_WEB const char* kinday_web_ics(int year) {
     kinday::compute_reading(r, d.year, d.month, d.day);
     std::array<char, kinday::FETCH_SIZE> name{};
     kinday::format_kin_name(r, name.data());
-    const std::string day = ics_date(d);
-    calendar_file += "BEGIN:VEVENT\r\n";
-    append_folded(calendar_file, "UID:" + day + "@kinday.invalid");
-    append_folded(calendar_file, "DTSTAMP:" + day + "T000000Z");
-    append_folded(calendar_file, "DTSTART;VALUE=DATE:" + day);
-    append_folded(calendar_file,
-                  "DTEND;VALUE=DATE:" + ics_date(kinday::next_day(d)));
+    std::array<char, 64> place{};
+    kinday::format_moon_day(r, place.data(), place.size());
     std::array<char, 2 * kinday::FETCH_SIZE> summary{};
     kinday::format_line(summary.data(), summary.size(),
                         kinday::page_text.day_summary,
                         {kinday::decimal(r.kin + 1).text.data(),
-                         utf8(name.data()).c_str(), moon_day(r).c_str()});
-    append_folded(calendar_file, "SUMMARY:" + ics_text(summary.data()));
-    append_folded(calendar_file,
-                  "DESCRIPTION:" + ics_text(utf8(report.data())));
-    calendar_file += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+                         kinday::utf8_of(name.data()).c_str(), place.data()});
+    kinday::append_event(calendar_file, kinday::ics_date(d) + "@kinday.invalid",
+                         d, summary.data(), kinday::utf8_of(report.data()));
     if (kinday::same_day(d, last)) {
       break;
     }

@@ -12,6 +12,45 @@
 //   kinday_web_ics(9999);  // nullptr
 #pragma once
 
+#include <string>
+
+#include "date_selection.h"
+
+namespace kinday {
+
+// What the calendar files (this one and the people's, people.h) share, as
+// RFC 5545 writes it.
+
+// Appends `line` to `out` as a content line: folded before 75 octets with
+// CR LF and a space, never inside a UTF-8 letter, and ended with CR LF.
+void append_folded(std::string& out, const std::string& line);
+
+// Returns UTF-8 `text` as a TEXT value: backslash, semicolon and comma
+// escaped, each line end as "\n", and no control (U+0000..U+001F, U+007F,
+// U+0080..U+009F) and no mark of writing direction (U+200E, U+200F,
+// U+202A..U+202E, U+2066..U+2069), which it cannot hold or which would
+// turn the text around: ics_text("Ana; Luis") == "Ana\; Luis".
+std::string ics_text(const std::string& text);
+
+// Returns real date `d` as yyyymmdd, the form of an all-day event's dates
+// (years 0..9999): ics_date({7, 26, 2025}) == "20250726".
+std::string ics_date(const civil_date& d);
+
+// Returns the Latin-1 `text` (a report's, a kin's name) as UTF-8.
+std::string utf8_of(const char* text);
+
+// Returns the lines that open a calendar named `name`.
+std::string calendar_head(const std::string& name);
+
+// Appends to `out` the all-day event of real date `d` (years 100..9998)
+// with UID `uid`, its DTSTAMP that day's midnight, UTC, so that the same
+// events give the same bytes, its summary and, unless empty, its
+// description (UTF-8 texts).
+void append_event(std::string& out, const std::string& uid, const civil_date& d,
+                  const std::string& summary, const std::string& description);
+
+}  // namespace kinday
+
 extern "C" {
 
 // Returns the calendar file of thirteen-moon year `year`, which lives until

@@ -81,6 +81,17 @@ void kinday::format_moon_title(int moon, char* out, std::size_t size) {
                w.moon_animal_articles[m], w.moon_animals[m]});
 }
 
+void kinday::format_moon_day(const kin_reading& reading, char* out,
+                             std::size_t size) {
+  if (reading.moon == DAY_OUT_OF_TIME) {
+    format_line(out, size, page_text.out_of_time, {});
+    return;
+  }
+  format_line(out, size, page_text.moon_day,
+              {decimal(reading.day_in_moon + 1).text.data(),
+               page_text.moon_names[static_cast<std::size_t>(reading.moon)]});
+}
+
 extern "C" {
 
 KINDAY_WEB int kinday_web_moon_cells() {

@@ -18,11 +18,18 @@
 
 #include <cstddef>
 
+#include "kin_reading.h"
+
 namespace kinday {
 
 // Writes into `out` (of `size` bytes) the title of moon 0..12 in the
 // page's words: "Luna 8 Galáctica del Halcón" for moon 7.
 void format_moon_title(int moon, char* out, std::size_t size);
+
+// Writes into `out` (of `size` bytes) the place in the moons of a
+// reading's day in the page's words: "23 Galáctica", or "Día fuera del
+// tiempo".
+void format_moon_day(const kin_reading& reading, char* out, std::size_t size);
 
 }  // namespace kinday
 

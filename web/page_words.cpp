@@ -30,7 +30,8 @@ constexpr bool complete(const page_words& words) {
   return words.language != nullptr && words.wave_name != nullptr &&
          words.moon_title != nullptr && words.moon_year_span != nullptr &&
          words.moon_day != nullptr && words.out_of_time != nullptr &&
-         words.day_summary != nullptr && all_there(words.seal_articles) &&
+         words.day_summary != nullptr && words.return_summary != nullptr &&
+         words.birthday_summary != nullptr && all_there(words.seal_articles) &&
          all_there(words.castle_colours) && all_there(words.plasma_names) &&
          all_there(words.moon_names) && all_there(words.moon_animals) &&
          all_there(words.moon_animal_articles) && all_there(words.months);
@@ -50,13 +51,15 @@ struct word_slot {
 // for a name or index the engine has no word for.
 const char** entry_of(const char* name, int index) {
   page_words& w = kinday::page_text;
-  const std::array<word_slot, 13> slots{{
+  const std::array<word_slot, 15> slots{{
       {"wave_name", &w.wave_name, 1},
       {"moon_title", &w.moon_title, 1},
       {"moon_year_span", &w.moon_year_span, 1},
       {"moon_day", &w.moon_day, 1},
       {"out_of_time", &w.out_of_time, 1},
       {"day_summary", &w.day_summary, 1},
+      {"return_summary", &w.return_summary, 1},
+      {"birthday_summary", &w.birthday_summary, 1},
       {"seal_articles", w.seal_articles.data(), kinday::SEAL_COUNT},
       {"castle_colours", w.castle_colours.data(), kinday::CASTLE_COUNT},
       {"plasma_names", w.plasma_names.data(), kinday::WEEK_LENGTH},

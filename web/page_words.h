@@ -46,6 +46,12 @@ struct page_words {
   // and its place in the moons: "Kin 124 Semilla Resonante Amarillo ·
   // 1 Magnética".
   const char* day_summary;
+  // The summaries of a person's events in the people's calendar file:
+  // the return of their kin ("Kin 124 de Ana": its number, their name) and
+  // their birthday ("Cumpleaños de Ana · 1 Magnética · kin 37": their
+  // name, the day's place in the moons, its kin).
+  const char* return_summary;
+  const char* birthday_summary;
 
   // What the waves' names put before a seal's name, by seal 0..19: "del"
   // or "de la" ("Onda Encantada del Espejo", "de la Noche").

@@ -1,0 +1,45 @@
+// people: the reader's people for the web page, from the count's figures
+// (figures.h) and calendar (count_calendar.h): the kin of a birth date,
+// the days it returns, the birthdays with their kin, and the calendar file
+// of everyone's returns and birthdays (ics.h).
+//
+// Dates are packed as yyyymmdd (date_forms.h); a birth date is a real date
+// of the years 100..9999, and today one of 100..9989, whose next ten years
+// the calendar file can write.
+//
+//   kinday_web_person(19950726, 12, 19, 2026);
+//     // {"kin":143,"name":"Mano Magnetico Azul",...,
+//     //  "nextReturn":"2027-01-07","returnIn":19,...}
+//   kinday_web_people_ics_start(12, 19, 2026);
+//   kinday_web_people_ics_add("Ana", 19950726);
+//   kinday_web_people_ics();  // "BEGIN:VCALENDAR\r\n..."
+#pragma once
+
+extern "C" {
+
+// Returns the figures of a person born on `birth`, today being month, day,
+// year, as JSON, UTF-8, which lives until the next call; "" for a birth or
+// today outside the dates above. "kin" is the birth kin 0..259, "name" its
+// seal, tone and colour as the report writes them, "colour" 0..3,
+// "address" the birth date's ("#7-26-1995"); "nextReturn", the first day
+// of the birth kin from today on (ISO, a 29 February only when it is
+// today), "returnIn" the days to it (0 today); "nextBirthday", the first
+// birthday from today on (1 March for a 29 February in a common year),
+// "birthdayIn", "birthdayKin" its kin, and "moonDay" its place in the
+// moons, the birth date's ("1 Magnética", "Día fuera del tiempo");
+// "return52", the 52nd birthday, on which the birth kin comes back.
+const char* kinday_web_person(int birth, int month, int day, int year);
+
+// Starts a calendar file of the people's returns and birthdays from today
+// (month, day, year) for ten years. Returns 1, or 0 for a today outside
+// the dates above, after which nothing is added.
+int kinday_web_people_ics_start(int month, int day, int year);
+
+// Adds to the file the returns and birthdays of `name` (UTF-8), born on
+// `birth`, each an all-day event whose UID stays the same from one file
+// to the next. Returns 1, or 0 for a birth outside the dates above.
+int kinday_web_people_ics_add(const char* name, int birth);
+
+// Returns the file, ended, which lives until the next start.
+const char* kinday_web_people_ics();
+}
