@@ -44,7 +44,8 @@ const [pagePath, enginePath, outDir, ...wordsPaths] = process.argv.slice(2);
 
 // The page's script, its files in the order they run (each in script/).
 const SCRIPT = ["engine.js", "grid.js", "moon.js", "oracle_wave.js", "week.js", "finder.js",
-  "calendar_file.js", "year_sheet.js", "share.js", "day.js", "offline.js", "start.js"];
+  "calendar_file.js", "year_sheet.js", "share.js", "people_store.js", "people.js", "day.js", "offline.js",
+  "start.js"];
 
 // Returns `text` as HTML text, for an element or an attribute.
 function escaped(text) {

@@ -8,6 +8,7 @@ var Module = {
     buildGrid();
     buildFind();
     show();
+    startPeople();
     window.addEventListener("hashchange", show);
     var field = document.getElementById("date");
     field.addEventListener("change", function () {

@@ -1,0 +1,292 @@
+// The reader's people, in headless Chromium through puppeteer-core, on
+// the one-file page from disk: their figures for a table of birth dates
+// against the native engine's (kinday_figures person); the list's round
+// trip (add, change, remove and undo, reload, export, import into a clean
+// profile, and again); the faults (bad input, a stored value that cannot
+// be read, storage blocked, a broken import, hostile names); 500 people;
+// and their calendar file, read by python3-icalendar.
+//
+//   node people_test.js build/web/kinday.html build/web/native/web/kinday_figures chromium python3
+"use strict";
+const { execFileSync } = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { pathToFileURL } = require("url");
+const { launch, openPage, afterShown, run, check, same } = require("./browser_support.js");
+const words = require("./words/es.json");
+
+const [page, figures, chromium, python] = process.argv.slice(2);
+const pageUrl = pathToFileURL(path.resolve(page)).href + "#7-26-2025";
+
+// Today in UTC, the browser's time zone here.
+const now = new Date();
+const todayIso = now.toISOString().slice(0, 10);
+const today = `${now.getUTCMonth() + 1}-${now.getUTCDate()}-${now.getUTCFullYear()}`;
+
+// Returns the native engine's figures of a person born on ISO date `iso`.
+function nativePerson(iso) {
+  const [y, m, d] = iso.split("-").map(Number);
+  return JSON.parse(execFileSync(figures, ["person", `${m}-${d}-${y}`, today]).toString("utf8"));
+}
+
+// Returns the people file of `people` ([name, date] pairs).
+const peopleFile = (people) => JSON.stringify({ format: "kinday-personas", version: 1,
+  people: people.map(([name, date]) => ({ name, date })) });
+
+run(async () => {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "kinday-people-"));
+  const browser = await launch(chromium, scratch);
+  try {
+    // Returns a tab in a profile of its own, which downloads into
+    // `scratch`/`folder`, with `before` run ahead of every page.
+    const profile = async (folder, before) => {
+      const context = await browser.createBrowserContext({ downloadBehavior: { policy: "allow",
+        downloadPath: path.join(scratch, folder) } });
+      const tab = await context.newPage();
+      await tab.setViewport({ width: 1280, height: 900 });
+      tab.on("pageerror", (e) => check(false, "no script error", e.message));
+      if (before) await tab.evaluateOnNewDocument(before);
+      await openPage(tab, pageUrl);
+      tab.folder = path.join(scratch, folder);
+      return tab;
+    };
+    // Returns what the list shows.
+    const list = (tab) => tab.evaluate(() => ({
+      people: [...document.querySelectorAll("#people-list li.person")].map((li) => ({ ...li.dataset,
+        text: li.textContent })),
+      said: document.getElementById("people-said").textContent,
+      store: document.getElementById("people-store").firstChild ?
+        document.getElementById("people-store").firstChild.textContent : "",
+      today: document.getElementById("today-people").textContent,
+      stored: (() => { try { return localStorage.getItem("kinday.personas"); } catch (e) { return "blocked"; } })(),
+    }));
+    // Adds a person by the form's keys.
+    const add = async (tab, name, mmddyyyy) => {
+      await tab.$eval("#person-name", (e) => { e.value = ""; });
+      await tab.type("#person-name", name);
+      await tab.focus("#person-date");
+      await tab.keyboard.type(mmddyyyy);
+      await tab.click("#person-submit");
+    };
+    // Imports the file of text `text`.
+    const importText = async (tab, text) => {
+      const file = path.join(scratch, `import-${Math.random().toString(36).slice(2)}.json`);
+      fs.writeFileSync(file, text);
+      await tab.$eval("#people-said", (e) => { e.textContent = ""; });
+      await (await tab.$("#people-import")).uploadFile(file);
+      await tab.waitForFunction(() => document.getElementById("people-said").textContent !== "");
+    };
+    // Returns the text of the file that link `id` downloads.
+    const download = async (tab, id) => {
+      const name = await tab.$eval("#" + id, (e) => e.download);
+      const file = path.join(tab.folder, name);
+      fs.rmSync(file, { force: true });
+      await tab.click("#" + id);
+      for (let i = 0; i < 200 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+      await new Promise((r) => setTimeout(r, 100));
+      return fs.existsSync(file) ? fs.readFileSync(file, "utf8") : "";
+    };
+
+    // The figures of a table of birth dates, against the native engine.
+    {
+      const births = ["2000-02-29", "1990-03-01", "1995-07-25", "1995-07-26", "1985-12-31", "0100-01-01",
+        todayIso, "9999-12-31"];
+      const tab = await profile("figures");
+      await importText(tab, peopleFile(births.map((b, i) => [`P${i}`, b])));
+      const shown = await list(tab);
+      same(shown.people.length, births.length, "the table's people are listed");
+      for (const [i, birth] of births.entries()) {
+        const want = nativePerson(birth);
+        const got = shown.people.find((p) => p.name === `P${i}`);
+        same([got.date, got.kin, got.nextReturn, got.nextBirthday, got.birthdayKin, got.return52],
+          [birth, String(want.kin + 1), want.nextReturn, want.nextBirthday, String(want.birthdayKin + 1), want.return52],
+          `born ${birth}: the birth kin, the next return, the next birthday, its kin, the 52nd`);
+        check(got.text.includes(want.name) && got.text.includes(want.moonDay),
+          `born ${birth}: the kin's name and the birthday's place in the moons`, got.text);
+      }
+      const soonest = shown.people.map((p) => {
+        const w = nativePerson(p.date);
+        return Math.min(w.returnIn, w.birthdayIn);
+      });
+      same(soonest, [...soonest].sort((a, b) => a - b), "the list is ordered by the next day that comes");
+      const born = nativePerson(todayIso);
+      check(shown.today.includes("Hoy vuelve el kin de P6") &&
+        shown.today.includes(`Hoy es el cumplea\u00f1os de P6: kin ${born.birthdayKin + 1}`),
+      "today's return and birthday are said beside the report", shown.today);
+      await tab.browserContext().close();
+    }
+
+    // The round trip: add, change, remove and undo, reload, export, and
+    // import into a clean profile, twice.
+    let exported;
+    {
+      const tab = await profile("trip");
+      await add(tab, "Ana", "05171990");
+      same((await list(tab)).people.map((p) => [p.name, p.date]), [["Ana", "1990-05-17"]], "added by the form");
+      await tab.click("#people-list li button");  // Cambiar
+      same(await tab.$eval("#person-name", (e) => e.value), "Ana", "the form holds the person to change");
+      await tab.type("#person-name", " Mar\u00eda");
+      await tab.click("#person-submit");
+      same((await list(tab)).people.map((p) => p.name), ["Ana Mar\u00eda"], "changed by the form, not added");
+      await tab.click("#people-list li button:last-of-type");  // Quitar
+      let shown = await list(tab);
+      same([shown.people.length, shown.said.startsWith("Se quit\u00f3 a Ana Mar\u00eda")], [0, true], "removed, and said");
+      await tab.click("#people-undo");
+      same((await list(tab)).people.map((p) => p.name), ["Ana Mar\u00eda"], "the removal undone");
+      await add(tab, "Luis", "12311985");
+      await afterShown(tab, () => tab.reload());
+      shown = await list(tab);
+      same(shown.people.map((p) => p.name).sort(), ["Ana Mar\u00eda", "Luis"], "a reload keeps the list");
+      exported = await download(tab, "people-export");
+      const file = JSON.parse(exported);
+      same([file.format, file.version, file.people.length], ["kinday-personas", 1, 2], "the export's format");
+      // Bad input: a message, and nothing else changes.
+      for (const [name, date, said] of [["", "1990-05-17", words.script.name_empty],
+        ["x".repeat(61), "1990-05-17", "El nombre no puede pasar de 60 caracteres."],
+        ["Eva", "", words.script.date_bad], ["Eva", "0099-12-31", words.script.date_bad],
+        ["Luis", "1985-12-31", words.script.person_twice]]) {
+        await tab.evaluate((n, d) => {
+          document.getElementById("person-name").value = n;
+          document.getElementById("person-date").value = d;
+        }, name, date);
+        await tab.click("#person-submit");
+        shown = await list(tab);
+        same([shown.said, shown.people.length], [said, 2], `"${name.slice(0, 10)}" born "${date}": said, and nothing added`);
+      }
+      await tab.browserContext().close();
+    }
+    {
+      const tab = await profile("clean");
+      await importText(tab, exported);
+      let shown = await list(tab);
+      same([shown.people.length, shown.said], [2, "Personas a\u00f1adidas: 2; ya estaban en la lista: 0."],
+        "an import into a clean profile");
+      await importText(tab, exported);
+      shown = await list(tab);
+      same([shown.people.length, shown.said], [2, "Personas a\u00f1adidas: 0; ya estaban en la lista: 2."],
+        "a second import adds nothing");
+      for (const bad of ["not json", "{\"format\":\"kinday-personas\",\"version\":2,\"people\":[]}",
+        peopleFile([["", "1990-01-01"]]), peopleFile([["Eva", "1990-02-30"]]), "[]"]) {
+        await importText(tab, bad);
+        shown = await list(tab);
+        same([shown.people.length, shown.said], [2, words.script.import_bad], `a broken import (${bad.slice(0, 30)}) changes nothing`);
+      }
+      await tab.browserContext().close();
+    }
+
+    // A stored value that cannot be read: said, kept as it is while the
+    // page works, exported as it is, and gone only when cleared.
+    {
+      const tab = await profile("tampered");
+      await tab.evaluate(() => localStorage.setItem("kinday.personas", "{\"format\":\"kinday-personas\",\"version\":7"));
+      await afterShown(tab, () => tab.reload());
+      let shown = await list(tab);
+      same(shown.store, words.script.store_broken, "a tampered value is said");
+      await add(tab, "Eva", "03011990");
+      shown = await list(tab);
+      same([shown.people.length, shown.stored], [1, "{\"format\":\"kinday-personas\",\"version\":7"],
+        "the page works, and the tampered value is not written over");
+      same(await download(tab, "people-export"), "{\"format\":\"kinday-personas\",\"version\":7", "its export is the value as it is");
+      await tab.click("#people-clear");
+      shown = await list(tab);
+      same([shown.store, JSON.parse(shown.stored).people.length], ["", 1], "cleared, the list is kept again");
+      await tab.browserContext().close();
+    }
+    // Storage blocked: said, and the list works for the session.
+    {
+      const tab = await profile("blocked", () => {
+        Object.defineProperty(window, "localStorage", { get() { throw new DOMException("no", "SecurityError"); } });
+      });
+      await add(tab, "Eva", "03011990");
+      const shown = await list(tab);
+      same([shown.store, shown.people.length], [words.script.store_blocked, 1], "storage blocked: said, and the list works");
+      await tab.browserContext().close();
+    }
+    // Storage full: said once a write fails.
+    {
+      const tab = await profile("full", () => {
+        Storage.prototype.setItem = () => { throw new DOMException("full", "QuotaExceededError"); };
+      });
+      await add(tab, "Eva", "03011990");
+      const shown = await list(tab);
+      same([shown.store, shown.people.length], [words.script.store_blocked, 1], "storage full: said, and the list works");
+      await tab.browserContext().close();
+    }
+
+    // Hostile names: shown as text, never markup; and the calendar file of
+    // everyone, 500 people too.
+    {
+      const tab = await profile("hostile");
+      const hostile = ["<img src=x onerror=\"window.pwned=1\">", "a\u0000b\u0007c\r\nd", "\u202eevil\u2066",
+        "Ana; Luis, \\ y", "\u00c1ngel \ud83c\udf1e"];
+      await importText(tab, peopleFile(hostile.map((n, i) => [n, `199${i}-02-2${i}`])));
+      const page1 = await tab.evaluate(() => ({ imgs: document.querySelectorAll("#people-list img").length,
+        pwned: window.pwned || null, names: [...document.querySelectorAll("#people-list .who")].map((e) => e.textContent) }));
+      same([page1.imgs, page1.pwned, page1.names.sort()], [0, null, [...hostile].sort()], "hostile names are shown as text");
+      const many = Array.from({ length: 494 }, (_, i) => [`Persona ${i}`,
+        `${1900 + (i % 120)}-${String(1 + (i % 12)).padStart(2, "0")}-${String(1 + (i % 28)).padStart(2, "0")}`]);
+      many.push(["Bisiesto", "2000-02-29"]);
+      const started = Date.now();
+      await importText(tab, peopleFile(many));
+      console.log(`500 people: imported and drawn in ${Date.now() - started} ms`);
+      same((await list(tab)).people.length, 500, "500 people are listed");
+      await afterShown(tab, () => tab.keyboard.press("ArrowRight"));
+      same(await tab.evaluate(() => location.hash), "#7-27-2025", "with 500 people the keys still change the day");
+      const first = await download(tab, "people-ics");
+      const second = await download(tab, "people-ics");
+      const uids = (t) => t.replace(/\r\n /g, "").split("\r\n").filter((l) => l.startsWith("UID:"));
+      check(first !== "" && JSON.stringify(uids(first)) === JSON.stringify(uids(second)),
+        "the people's calendar file: the same UIDs from one export to the next");
+      check(!/[^\r]\n/.test(first) && first.endsWith("\r\n"), "the people's calendar file: CR LF");
+      const long = first.split("\r\n").filter((l) => Buffer.byteLength(l) > 75);
+      same(long.length, 0, "the people's calendar file: every line at most 75 octets");
+      const unfolded = first.replace(/\r\n /g, "");
+      check(!/[\u0000-\u0008\u000b-\u001f\u007f\u200e\u200f\u202a-\u202e\u2066-\u2069]/.test(unfolded.replace(/\r\n/g, "")),
+        "the people's calendar file: no control and no mark of writing direction");
+      check(unfolded.includes("SUMMARY:Kin ") && unfolded.includes("de Ana\\; Luis\\, \\\\ y"),
+        "the people's calendar file: names escaped as TEXT", unfolded.split("\r\n").find((l) => l.includes("Ana")));
+      const icsPath = path.join(scratch, "people.ics");
+      fs.writeFileSync(icsPath, first);
+      const read = JSON.parse(execFileSync(python, ["-c", `
+import json, sys, icalendar
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], "rb").read())
+events = [(str(e["UID"]), str(e["SUMMARY"]), e["DTSTART"].dt.isoformat(), str(e["DTSTAMP"].to_ical(), "ascii"))
+          for e in cal.walk("VEVENT")]
+print(json.dumps(events))`, icsPath], { maxBuffer: 64 << 20 }).toString("utf8"));
+      const byPerson = {};
+      for (const [uid, summary, start, stamp] of read) {
+        check(/^\d{8}T000000Z$/.test(stamp), "each DTSTAMP in UTC", stamp);
+        const [kind, , mark] = uid.split("@")[0].split("-");
+        (byPerson[mark] = byPerson[mark] || { kin: [], birthday: [], summary }).hasOwnProperty(kind);
+        byPerson[mark][kind].push(start);
+        if (kind === "birthday") byPerson[mark].summary = summary;
+      }
+      same(Object.keys(byPerson).length, 500, "every person has their events");
+      const day = 86400000;
+      const gaps = new Set();
+      const wrongBirthdays = [];
+      for (const p of Object.values(byPerson)) {
+        const returns = p.kin.sort();
+        for (let i = 1; i < returns.length; i++) gaps.add((Date.parse(returns[i]) - Date.parse(returns[i - 1])) / day);
+        check(returns.length >= 13 && p.birthday.length >= 10, "ten years of returns and birthdays", JSON.stringify(p));
+      }
+      same([...gaps].sort(), [260, 261], "returns are 260 or 261 days apart");
+      for (const [name, date] of many.concat(hostile.map((n, i) => [n, `199${i}-02-2${i}`]))) {
+        const births = read.filter(([uid, summary]) => uid.startsWith("birthday-") && summary.startsWith(`Cumplea\u00f1os de ${name.replace(/[\u0000-\u001f\u007f\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, "")} \u00b7`));
+        for (const [, , start] of births) {
+          const [y, m, d] = start.split("-").map(Number);
+          const leap = (y % 4 === 0 && y % 100 !== 0) || y % 400 === 0;
+          const want = date.slice(5) === "02-29" && !leap ? "03-01" : date.slice(5);
+          if (start.slice(5) !== want) wrongBirthdays.push(`${name} ${date}: ${start}`);
+        }
+        if (births.length === 0) wrongBirthdays.push(`${name}: no birthdays`);
+      }
+      same(wrongBirthdays.slice(0, 5), [], "birthdays fall on the birth date's month and day");
+      await tab.browserContext().close();
+    }
+  } finally {
+    await browser.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+});
