@@ -3,8 +3,9 @@
 // against the native engine's (kinday_figures person); the list's round
 // trip (add, change, remove and undo, reload, export, import into a clean
 // profile, and again); the faults (bad input, a stored value that cannot
-// be read, storage blocked, a broken import, hostile names); 500 people;
-// and their calendar file, read by python3-icalendar.
+// be read, storage blocked, a broken import, hostile names); axe-core on
+// the list at 360 and 1280 px in both schemes; 500 people; and their
+// calendar file, read by python3-icalendar.
 //
 //   node people_test.js build/web/kinday.html build/web/native/web/kinday_figures chromium python3
 "use strict";
@@ -224,6 +225,18 @@ run(async () => {
       const page1 = await tab.evaluate(() => ({ imgs: document.querySelectorAll("#people-list img").length,
         pwned: window.pwned || null, names: [...document.querySelectorAll("#people-list .who")].map((e) => e.textContent) }));
       same([page1.imgs, page1.pwned, page1.names.sort()], [0, null, [...hostile].sort()], "hostile names are shown as text");
+      await tab.evaluate(fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"));
+      for (const scheme of ["light", "dark"]) {
+        for (const width of [360, 1280]) {
+          await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+          await tab.setViewport({ width, height: 900 });
+          const axe = await tab.evaluate(async () => (await window.axe.run(document, { resultTypes: ["violations"] }))
+            .violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+          check(axe.length === 0, `the list at ${width} px, ${scheme}: no axe-core violation`, axe.join("\n  "));
+        }
+      }
+      await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
+      await tab.setViewport({ width: 1280, height: 900 });
       const many = Array.from({ length: 494 }, (_, i) => [`Persona ${i}`,
         `${1900 + (i % 120)}-${String(1 + (i % 12)).padStart(2, "0")}-${String(1 + (i % 28)).padStart(2, "0")}`]);
       many.push(["Bisiesto", "2000-02-29"]);

@@ -15,10 +15,19 @@ function todayParts() {
   return [now.getMonth() + 1, now.getDate(), now.getFullYear()];
 }
 
-// Returns the engine's figures of person `person` (people.h), today.
+// Returns the engine's figures of person `person` (people.h), today:
+// each birth date's once a day, so that a list of hundreds draws again at
+// once as one person changes.
+var figuresSeen = { today: "", of: {} };
 function figuresOf(person) {
   var t = todayParts();
-  return JSON.parse(utf8(engine._kinday_web_person(packedOf(person.date), t[0], t[1], t[2])));
+  var today = t.join("-");
+  if (figuresSeen.today !== today) figuresSeen = { today: today, of: {} };
+  if (!figuresSeen.of[person.date]) {
+    figuresSeen.of[person.date] = JSON.parse(utf8(engine._kinday_web_person(packedOf(person.date),
+        t[0], t[1], t[2])));
+  }
+  return figuresSeen.of[person.date];
 }
 
 // Returns how far a day is, `days` from today: "hoy", "mañana", "dentro
