@@ -50,6 +50,16 @@ kinday::kin_reading reading_of(const civil_date& d) {
   return r;
 }
 
+// Returns month, day, year as today, when it is a real date of the years
+// 100..TODAY_YEAR_MAX, else NO_DATE.
+civil_date today_of(int month, int day, int year) {
+  if (year < kinday::YEAR_MIN || year > TODAY_YEAR_MAX || month < 1 ||
+      month > 12 || day < 1 || day > 31) {
+    return kinday::NO_DATE;
+  }
+  return date_of(year * 10000 + month * 100 + day, TODAY_YEAR_MAX);
+}
+
 std::string person;
 std::string people_file;   // its head and events
 std::string people_ended;  // and its end
@@ -79,10 +89,9 @@ extern "C" {
 KINDAY_WEB const char* kinday_web_person(int birth, int month, int day,
                                          int year) {
   const civil_date born = date_of(birth, BIRTH_YEAR_MAX);
-  const civil_date today =
-      date_of(year * 10000 + month * 100 + day, TODAY_YEAR_MAX);
+  const civil_date today = today_of(month, day, year);
   if (kinday::same_day(born, kinday::NO_DATE) ||
-      kinday::same_day(today, kinday::NO_DATE) || month < 1 || day < 1) {
+      kinday::same_day(today, kinday::NO_DATE)) {
     return "";
   }
   const kinday::kin_reading r = reading_of(born);
@@ -110,9 +119,7 @@ KINDAY_WEB const char* kinday_web_person(int birth, int month, int day,
 }
 
 KINDAY_WEB int kinday_web_people_ics_start(int month, int day, int year) {
-  people_from = month >= 1 && day >= 1
-                    ? date_of(year * 10000 + month * 100 + day, TODAY_YEAR_MAX)
-                    : kinday::NO_DATE;
+  people_from = today_of(month, day, year);
   people_file = kinday::calendar_head("kinday");
   return kinday::same_day(people_from, kinday::NO_DATE) ? 0 : 1;
 }
