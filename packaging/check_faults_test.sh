@@ -150,6 +150,39 @@ rpm_remade "kinday-$version-1.x86_64.rpm" "$scratch/provides/kinday-$version-1.x
   "Provides: calendar-reading"
 expect_caught "provides more than kinday" rpm "$scratch/provides/kinday-$version-1.x86_64.rpm" package
 
+# An RPM whose removal leaves a file behind: its install writes one that
+# it does not own (a Lua scriptlet, which needs no shell in the root).
+mkdir -p "$scratch/leaves"
+rpm_remade "kinday-$version-1.x86_64.rpm" "$scratch/leaves/kinday-$version-1.x86_64.rpm" x86_64 marked \
+  $'%post -p <lua>\nlocal f = io.open("/usr/share/doc/kinday/state", "w") f:write("left\\n") f:close()'
+expect_caught "rpm -e leaves" rpm "$scratch/leaves/kinday-$version-1.x86_64.rpm" package
+
+# A 32-bit archive whose today is wrong in 2040, as with a 32-bit time_t:
+# a small program that runs the real kinday, unless it is asked for today
+# past 19 January 2038, when it gives the day its clock would have wrapped
+# to.
+dir=kinday-$version-i386-linux
+mkdir -p "$scratch/wrapped"
+tar -C "$scratch/wrapped" -xzf "$files/$dir.tar.gz" "$dir/bin/kinday"
+mv "$scratch/wrapped/$dir/bin/kinday" "$scratch/wrapped/kinday.real"
+cat >"$scratch/wrapped.c" <<'EOC'
+#include <stdio.h>
+#include <time.h>
+#include <unistd.h>
+int main(int argc, char** argv) {
+  if (argc == 1 && time(NULL) > 2147483647) {
+    puts("13 diciembre 1901");
+    return 0;
+  }
+  execv(REAL, argv);
+  return 127;
+}
+EOC
+"$(build_column linux-i386 triple)-gcc" -O2 -static -s -D_FILE_OFFSET_BITS=64 -D_TIME_BITS=64 \
+  -DREAL="\"$scratch/wrapped/kinday.real\"" -o "$scratch/wrapped/kinday" "$scratch/wrapped.c"
+tar_remade "$dir" wrapped 'cp "$scratch/wrapped/kinday" bin/kinday'
+expect_caught "in 2040 begins \"13 diciembre 1901\"" linux "$scratch/wrapped/$dir.tar.gz" linux-i386
+
 # The source archive with the right names and other contents.
 tar_remade "kinday-$version" source 'echo "a line of nobody'"'"'s" >>README.md'
 expect_caught "README.md is not README.md" source "$scratch/source/kinday-$version.tar.gz"
