@@ -98,10 +98,13 @@ HANDLE inherited_file(const std::string& path) {
 
 // Starts kinday.exe with the arguments, its standard output and error on
 // the files named, and returns its exit status, or -1 when it could not
-// start. No cmd.exe in between: a busy wineserver once made Wine's cmd.exe
-// take the quoted program and argument for one command name.
+// start; `why` says what went wrong when it did not start or ended
+// otherwise than by exiting (a status of 0xC0000000 and up). No cmd.exe in
+// between: a busy wineserver once made Wine's cmd.exe take the quoted
+// program and argument for one command name.
 int run_directly(const std::vector<std::string>& args,
-                 const std::string& out_path, const std::string& err_path) {
+                 const std::string& out_path, const std::string& err_path,
+                 std::string& why) {
   std::string command;
   for (const std::string& word : kinday_command()) {
     add_word(command, word);
@@ -120,13 +123,25 @@ int run_directly(const std::vector<std::string>& args,
   startup.hStdError = err;
   PROCESS_INFORMATION process{};
   int status = -1;
-  if (out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE &&
-      CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0,
-                     nullptr, nullptr, &startup, &process)) {
+  if (out == INVALID_HANDLE_VALUE || err == INVALID_HANDLE_VALUE) {
+    why = "run_kinday: cannot create the output files, error " +
+          std::to_string(GetLastError()) + "\n";
+  } else if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0,
+                             nullptr, nullptr, &startup, &process)) {
+    why = "run_kinday: CreateProcessA fails, error " +
+          std::to_string(GetLastError()) + "\n";
+  } else {
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
-    if (GetExitCodeProcess(process.hProcess, &code)) {
+    if (!GetExitCodeProcess(process.hProcess, &code)) {
+      why = "run_kinday: no exit code, error " +
+            std::to_string(GetLastError()) + "\n";
+    } else {
       status = static_cast<int>(code);
+      if (code >= 0xC0000000U) {
+        why = "run_kinday: kinday.exe ended with status " +
+              std::to_string(code) + "\n";
+      }
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
@@ -149,7 +164,8 @@ run_result run_kinday(const std::vector<std::string>& args,
 
 #ifdef _WIN32
   (void)options;  // the redirections, settings and directory are POSIX's
-  result.status = run_directly(args, out_path, err_path);
+  std::string why;
+  result.status = run_directly(args, out_path, err_path, why);
   result.out = read_bytes(out_path);
 #else
   std::string command;
@@ -187,6 +203,9 @@ run_result run_kinday(const std::vector<std::string>& args,
   }
 #endif
   result.err = read_bytes(err_path);
+#ifdef _WIN32
+  result.err += why;  // what kept kinday.exe from running, if anything
+#endif
   std::remove(out_path.c_str());
   std::remove(err_path.c_str());
   return result;
