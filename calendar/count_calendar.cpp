@@ -72,6 +72,12 @@ int day_number(const civil_date& d) {
 
 }  // namespace
 
+civil_date leap_day_of(const civil_date& d) {
+  return d.month == 3 && d.day == 1 && is_leap_year(d.year)
+             ? civil_date{2, 29, d.year}
+             : NO_DATE;
+}
+
 int days_from(const civil_date& from, const civil_date& to) {
   return day_number(to) - day_number(from);
 }

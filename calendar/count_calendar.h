@@ -61,6 +61,11 @@ civil_date next_day(const civil_date& d);
 // 100: previous_day({3, 1, 2023}) == {2, 28, 2023}.
 civil_date previous_day(const civil_date& d);
 
+// Returns the 29 February that counted day `d` stands for, when it is 1
+// March of a leap year, else NO_DATE: leap_day_of({3, 1, 2024}) ==
+// {2, 29, 2024}, leap_day_of({3, 1, 2023}) == NO_DATE.
+civil_date leap_day_of(const civil_date& d);
+
 // Returns the real days from real date `from` to real date `to`, negative
 // when `to` comes first: days_from({12, 31, 2023}, {3, 1, 2024}) == 61.
 int days_from(const civil_date& from, const civil_date& to);

@@ -104,10 +104,7 @@ KINDAY_WEB int kinday_web_moon_cell(int cell) {
 
 KINDAY_WEB int kinday_web_moon_also(int cell) {
   const civil_date d = cell_date(cell);
-  if (d.month != 3 || d.day != 1 || !kinday::is_leap_year(d.year)) {
-    return 0;
-  }
-  return kinday::packed_date({2, 29, d.year});
+  return kinday::packed_date(kinday::leap_day_of(d));
 }
 
 KINDAY_WEB int kinday_web_moon_cell_kin(int cell) {

@@ -3,11 +3,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <numeric>
 #include <string>
 
 #include "count_calendar.h"
+#include "date_forms.h"
 #include "figures.h"
 #include "ics.h"
 #include "kin_reading.h"
@@ -34,13 +34,9 @@ civil_date date_of(int packed, int last_year) {
   return kinday::is_real_date(d) && d.year <= last_year ? d : kinday::NO_DATE;
 }
 
-// Returns `d` as ISO 8601 writes it, "1995-07-26", with five digits
-// for the 52nd birthday of a birth in 9949..9999.
+// Returns `d` as ISO 8601 writes it, "1995-07-26" (date_forms.h).
 std::string iso(const civil_date& d) {
-  std::array<char, 24> text{};  // six digits a field at worst
-  std::snprintf(text.data(), text.size(), "%04d-%02d-%02d", d.year, d.month,
-                d.day);
-  return text.data();
+  return kinday_web_date_iso(kinday::packed_date(d));
 }
 
 // Returns the reading of real date `d`.

@@ -34,7 +34,7 @@ void append_day(std::string& out, int year, int count) {
          (mark[1] == '\0' ? "" : mark) + R"(","portal":)" +
          std::to_string(r.portal) + R"(,"central":)" +
          std::to_string(r.central_column) + R"(,"also":)";
-  if (d.month == 3 && d.day == 1 && kinday::is_leap_year(d.year)) {
+  if (!kinday::same_day(kinday::leap_day_of(d), kinday::NO_DATE)) {
     out += R"({"day":29,"month":")" + std::string(kinday::page_text.months[1]) +
            R"("}})";
   } else {
