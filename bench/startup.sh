@@ -20,7 +20,8 @@
 # load; the wall times are reported only.
 #
 # Needs valgrind, time and hyperfine (Debian packages of the same names)
-# and script (bsdutils); wine for the Windows row.
+# and script (bsdutils); for the Windows row, Wine, run as the Windows
+# build runs it (its cache says how).
 set -euo pipefail
 
 check=0
@@ -153,17 +154,23 @@ for k in "${builds[@]}"; do
   done
 done
 
-# The Windows build under Wine, in its build's Wine prefix, beside Wine's
-# start of a program that does nothing (its own hostname.exe): wall time
-# only, for Wine's start is most of it.
+# The Windows build under Wine, in its build's Wine prefix and as its
+# tests run it (the build's emulator), beside Wine's start of a program
+# that does nothing (its own hostname.exe): wall time only, for Wine's
+# start is most of it.
 prefix=$(realpath -m "$(dirname "$windows")/wineprefix")  # Wine wants it absolute
-if [[ -f $windows && -d $prefix ]] && command -v wine >/dev/null; then
+wine=()
+if [[ -f $windows && -d $prefix ]]; then
+  IFS=';' read -ra wine <<<"$(sed -n 's/^KINDAY_DIST_RUN:INTERNAL=//p' \
+    "$(dirname "$windows")/CMakeCache.txt")"
+fi
+if ((${#wine[@]})) && command -v wineserver >/dev/null; then
   export WINEPREFIX=$prefix WINEDEBUG=-all
   wineserver -p 2>/dev/null || true # one server for every run
   echo
   echo "under Wine (wall time only, reported)"
-  wine_us=$(runs=30 warmup=3 wall_us wine hostname)
-  exe_us=$(runs=30 warmup=3 wall_us wine "$windows" 7-26-1995)
+  wine_us=$(runs=30 warmup=3 wall_us "${wine[@]}" hostname)
+  exe_us=$(runs=30 warmup=3 wall_us "${wine[@]}" "$windows" 7-26-1995)
   wineserver -k 2>/dev/null || true
   printf '%-56s %10s\n' "wine hostname" "${wine_us:-failed}"
   if [[ -n $wine_us && -n $exe_us ]]; then

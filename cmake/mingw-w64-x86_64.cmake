@@ -15,5 +15,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Every program links the C and C++ runtimes in: no DLL to ship or find.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
+# Wine runs with the address space's randomisation off (util-linux
+# setarch). Debian's Wine has no preloader, so Wine claims the low 2 GB,
+# where Windows keeps its shared user data page (0x7ffe0000), only after
+# the kernel has placed the loader's heap: it starts at a random point up
+# to 1 GB above the loader (0x7d000000), and about one start in 5,000 finds
+# it over that page and ends at once ("failed to map the shared user data:
+# c0000018", exit 1, silent under WINEDEBUG=-all). Without randomisation
+# the heap starts right after the loader, far below. The programs Wine
+# starts inherit the setting.
 find_program(KINDAY_WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${KINDAY_WINE})
+find_program(KINDAY_SETARCH setarch REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR
+  ${KINDAY_SETARCH} --addr-no-randomize ${KINDAY_WINE})
