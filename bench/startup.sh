@@ -23,6 +23,7 @@
 # and script (bsdutils); for the Windows row, Wine, run as the Windows
 # build runs it (its cache says how).
 set -euo pipefail
+source "$(dirname "$0")/../packaging/builds.sh"  # runner_in
 
 check=0
 if [[ ${1:-} == --check ]]; then
@@ -161,8 +162,7 @@ done
 prefix=$(realpath -m "$(dirname "$windows")/wineprefix")  # Wine wants it absolute
 wine=()
 if [[ -f $windows && -d $prefix ]]; then
-  IFS=';' read -ra wine <<<"$(sed -n 's/^KINDAY_DIST_RUN:INTERNAL=//p' \
-    "$(dirname "$windows")/CMakeCache.txt")"
+  mapfile -t wine < <(runner_in "$(dirname "$windows")")
 fi
 if ((${#wine[@]})) && command -v wineserver >/dev/null; then
   export WINEPREFIX=$prefix WINEDEBUG=-all

@@ -4,9 +4,22 @@
 # which the packages: the names that cmake/target_presets.cmake gives
 # their presets.
 
+# Prints the value of cache variable $2 of the build in directory $1.
+cache_value() {
+  sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"
+}
+
 # Prints the value of cache variable $2 of build directory build/$1.
 cached() {
-  sed -n "s/^$2:[A-Z]*=//p" "build/$1/CMakeCache.txt"
+  cache_value "build/$1" "$2"
+}
+
+# Prints, a word a line, the command that runs the programs of the build
+# in directory $1 here: its emulator, if any.
+runner_in() {
+  local -a run
+  IFS=';' read -ra run <<<"$(cache_value "$1" KINDAY_DIST_RUN)"
+  ((${#run[@]} == 0)) || printf '%s\n' "${run[@]}"
 }
 
 # Prints the builds that make a Linux archive: test (this machine's) and

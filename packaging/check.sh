@@ -75,13 +75,6 @@ compare_runs() {
   done
 }
 
-# The command that runs build $1's programs here: its emulator, if any.
-runner_of() {
-  local -a run
-  IFS=';' read -ra run <<<"$(cached "$1" KINDAY_DIST_RUN)"
-  ((${#run[@]} == 0)) || printf '%s\n' "${run[@]}"
-}
-
 # Fails unless the files listed one a line on standard input (with or
 # without a leading ./ or /) are the words given.
 expect_listed() {
@@ -158,7 +151,7 @@ check_linux() {
     fail "bin/kinday is not static and stripped: $info"
   [[ $(elf_machine "$exe") == "$(build_column "$build" machine)" ]] ||
     fail "bin/kinday is for $(elf_machine "$exe")"
-  mapfile -t run < <(runner_of "$build")
+  mapfile -t run < <(runner_in "build/$build")
   compare_runs lf "${run[@]}" "$exe"
   if [[ -n ${run[*]} ]]; then
     # In 2040, past a 32-bit time_t, today is still today: faketime sets
@@ -205,7 +198,7 @@ check_deb() {
   [[ $(elf_machine "$root/usr/bin/kinday") == "$(target_column_where deb "$arch" machine)" ]] ||
     fail "usr/bin/kinday is for $(elf_machine "$root/usr/bin/kinday")"
   expect_versioned_manuals "$root"
-  mapfile -t run < <(runner_of "$build")
+  mapfile -t run < <(runner_in "build/$build")
   compare_runs lf "${run[@]}" "$root/usr/bin/kinday"
   if ! said=$(lintian --fail-on error,warning "$file" 2>&1); then
     fail "lintian fails"
@@ -250,7 +243,7 @@ check_rpm() {
   [[ ${got%%$'\n'*} =~ ^\*\ (Mon|Tue|Wed|Thu|Fri|Sat|Sun)\ (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\ [0-9]{2}\ [0-9]{4}\  ]] ||
     fail "its changelog does not begin with an RPM date: ${got%%$'\n'*}"
   expect_versioned_manuals "$root"
-  mapfile -t run < <(runner_of "$build")
+  mapfile -t run < <(runner_in "build/$build")
   compare_runs lf "${run[@]}" "$root/usr/bin/kinday"
   "${in_root[@]}" --force-debian -e kinday
   got=$(find "$root" -path "$root/var/lib/rpm" -prune -o -type f -print)
@@ -282,7 +275,7 @@ check_windows() {
   local info
   info=$(file -b "$check/$dir/kinday.exe")
   [[ $info == *"(stripped to external PDB)"* ]] || fail "kinday.exe is not stripped: $info"
-  mapfile -t run < <(runner_of windows)
+  mapfile -t run < <(runner_in build/windows)
   # Wine's prefix is the tested build's; it makes no menu entries. One
   # wineserver serves every run, kept up (-p) from the first to the last,
   # as in the build's tests: by itself it would end 3 seconds after each

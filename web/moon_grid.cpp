@@ -122,8 +122,9 @@ KINDAY_WEB const char* kinday_web_moon_view() {
     return "";
   }
   std::size_t length = 0;
-  append(moon_view, length, R"({"title":"%s","selected":%d,"cells":[)",
-         kinday_web_moon_title(), kinday_web_selected_cell());
+  append(
+      moon_view, length, R"({"title":"%s","days":%d,"selected":%d,"cells":[)",
+      kinday_web_moon_title(), kinday::MOON_LENGTH, kinday_web_selected_cell());
   for (int cell = 0; cell < moon_cells(); ++cell) {
     const civil_date d = cell_date(cell);
     append(moon_view, length, "%s", cell > 0 ? "," : "");

@@ -55,12 +55,13 @@ int kinday_web_moon_cell_kin(int cell);
 
 // Returns the whole moon the page shows, for one call of the page's: a
 // JSON text, UTF-8, that lives until the next call, "" before the first
-// report. Its title, its selected cell, and each cell (null where it has
+// report. Its title, its days (28: a further cell is the day out of time),
+// its selected cell, and each cell (null where it has
 // no date) with its date's forms (date_forms.h), its kin 0..259, the
 // report's mark (" C", " *" or ""), the fill of its colour, whether it is
 // a portal or in the central column, and the 29 February it also holds:
 //
-//   {"title":"Luna 8 Galáctica del Halcón","selected":22,"cells":[
+//   {"title":"Luna 8 Galáctica del Halcón","days":28,"selected":22,"cells":[
 //    {"iso":"2024-02-07","address":"#2-7-2024","day":7,"month":"febrero",
 //     "year":2024,"kin":111,"mark":"","fill":"#f1c40f","portal":0,"central":0,
 //     "also":null}, ...,

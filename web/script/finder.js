@@ -13,7 +13,10 @@ function buildFind() {
   }
 }
 
-// Lists in #found the next three days of kin 0..259 from today on, in the
+// How many days the finder lists.
+var FOUND_DAYS = 3;
+
+// Lists in #found the next FOUND_DAYS days of kin 0..259 from today on, in the
 // browser's time zone, today included.
 function listDays(kin) {
   var now = new Date();
@@ -25,7 +28,7 @@ function listDays(kin) {
   document.getElementById("find-tone").value = engine._kinday_web_kin_tone(kin);
   document.getElementById("find-what").textContent = say(WORDS.script.found, kin + 1,
       latin1(engine._kinday_web_kin_name(kin)));
-  for (var nth = 0; nth < 3; nth++) {
+  for (var nth = 0; nth < FOUND_DAYS; nth++) {
     var date = engine._kinday_web_nth_day_of_kin(kin, nth, now.getMonth() + 1, now.getDate(),
         now.getFullYear());
     if (!date) break;
@@ -36,7 +39,7 @@ function listDays(kin) {
     link.dataset.focus = "found-" + nth;
     link.textContent = longDate(date);
   }
-  if (nth < 3) document.getElementById("find-said").textContent = WORDS.script.found_end;
+  if (nth < FOUND_DAYS) document.getElementById("find-said").textContent = WORDS.script.found_end;
 }
 
 // Lists the days of the kin the finder's field names, or says why it

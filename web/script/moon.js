@@ -26,7 +26,8 @@ function buildMoon() {
   var moon = document.getElementById("moon");
   moon.textContent = "";
   var view = JSON.parse(utf8(engine._kinday_web_moon_view()));
-  var days = view.cells.slice(0, 28).filter(function (d) { return d; });
+  var week = WORDS.engine.plasma_names.length;
+  var days = view.cells.slice(0, view.days).filter(function (d) { return d; });
   var caption = moon.createCaption();
   caption.textContent = view.title + " ";
   var span = caption.appendChild(document.createElement("span"));
@@ -41,17 +42,17 @@ function buildMoon() {
   var body = moon.createTBody();
   var row = null;
   view.cells.forEach(function (date, cell) {
-    if (cell % 7 === 0) {
+    if (cell % week === 0) {
       row = body.insertRow();
       // Each week's row is headed by its number and named by its
       // colour ("Semana roja"); the day out of time's is no week.
-      var week = row.appendChild(document.createElement(cell < 28 ? "th" : "td"));
-      if (cell < 28) {
-        week.scope = "row";
-        week.setAttribute("aria-label", WORDS.script.heptad_names[cell / 7]);
-        week.appendChild(document.createElement("span")).className = "wide";
-        week.firstChild.textContent = WORDS.script.week;
-        week.appendChild(document.createTextNode(cell / 7 + 1));
+      var rowHead = row.appendChild(document.createElement(cell < view.days ? "th" : "td"));
+      if (cell < view.days) {
+        rowHead.scope = "row";
+        rowHead.setAttribute("aria-label", WORDS.script.heptad_names[cell / week]);
+        rowHead.appendChild(document.createElement("span")).className = "wide";
+        rowHead.firstChild.textContent = WORDS.script.week;
+        rowHead.appendChild(document.createTextNode(cell / week + 1));
       }
     }
     if (!date) {
@@ -69,9 +70,9 @@ function buildMoon() {
     link.dataset.focus = "moon-" + cell;
     var day = link.appendChild(document.createElement("span"));
     day.className = "day";
-    day.textContent = cell < 28 ? cell + 1 : WORDS.engine.out_of_time;
-    if (cell === 28) {
-      td.colSpan = 7;
+    day.textContent = cell < view.days ? cell + 1 : WORDS.engine.out_of_time;
+    if (cell === view.days) {
+      td.colSpan = week;
       td.classList.add("out");
     }
     dayAndMonth(link.appendChild(document.createElement("span")), "greg", "", date);
