@@ -4,7 +4,7 @@
 // The real calendar is the Gregorian one: a 29 February in every year
 // divisible by 4 but not by 100, and in every year divisible by 400. Its
 // dates here lie in the years 100..32767, the years a date can be selected
-// in (date_selection.h); a step past them gives NO_DATE.
+// in (civil_date.h); a step past them gives NO_DATE.
 //
 // The thirteen-moon year Y runs from 26 July Y to 25 July Y+1: moons 0..12
 // of 28 days each, then the day out of time (moon 13, one day). Its days
@@ -18,7 +18,7 @@
 //   moon_first_day(2024, 7)          // {2, 7, 2025}: moon 8 began then
 #pragma once
 
-#include "date_selection.h"
+#include "civil_date.h"
 
 namespace kinday {
 

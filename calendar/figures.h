@@ -25,7 +25,7 @@
 
 #include <cstdint>
 
-#include "date_selection.h"
+#include "civil_date.h"
 #include "kin_reading.h"
 
 namespace kinday {

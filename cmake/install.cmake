@@ -3,7 +3,7 @@
 #   bin/kinday                          stripped with cmake --install --strip
 #   share/man/man1/kinday.1.gz          man/kinday.1 with the version, gzip -9n
 #   share/man/<language>/man1/kinday.1.gz   man/kinday.<language>.1, for each
-#                                       language of KINDAY_LANGUAGES
+#                                       language of KINDAY_MESSAGE_LANGUAGES
 #   share/locale/<language>/LC_MESSAGES/kinday.mo   the messages (po/)
 #   share/doc/kinday/copyright          LICENSE, in Debian's copyright format
 #   share/doc/kinday/changelog.gz       packaging/changelog, gzip -9n
@@ -30,7 +30,7 @@ if(NOT WIN32)
   # the program, and the build adds the version of project(). One in
   # English, and one in each language of po/.
   set(pages kinday.1)
-  foreach(language ${KINDAY_LANGUAGES})
+  foreach(language ${KINDAY_MESSAGE_LANGUAGES})
     list(APPEND pages kinday.${language}.1)
   endforeach()
   foreach(page ${pages})
@@ -78,7 +78,7 @@ if(NOT WIN32)
 
   kinday_install_file(${PROJECT_BINARY_DIR}/kinday.1.gz
     ${CMAKE_INSTALL_MANDIR}/man1)
-  foreach(language ${KINDAY_LANGUAGES})
+  foreach(language ${KINDAY_MESSAGE_LANGUAGES})
     kinday_install_file(${PROJECT_BINARY_DIR}/kinday.${language}.1.gz
       ${CMAKE_INSTALL_MANDIR}/${language}/man1 RENAME kinday.1.gz)
   endforeach()
@@ -137,7 +137,7 @@ set(rpm_licenses ${CPACK_PACKAGING_INSTALL_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/
 set(CPACK_RPM_USER_FILELIST "%license ${rpm_licenses}/kinday/LICENSE")
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION ${rpm_man} ${rpm_man}/man1
   ${rpm_locale} ${rpm_licenses})
-foreach(language ${KINDAY_LANGUAGES})
+foreach(language ${KINDAY_MESSAGE_LANGUAGES})
   list(APPEND CPACK_RPM_USER_FILELIST
     "%lang(${language}) ${rpm_man}/${language}/man1/kinday.1.gz"
     "%lang(${language}) ${rpm_locale}/${language}/LC_MESSAGES/kinday.mo")

@@ -1,9 +1,104 @@
+# The page's tables of words (web/words/<language>.json), at build time.
+#
+# kinday_check_page_words(REFERENCE TABLE): stops with an error that names
+# each word of TABLE that differs from REFERENCE (the page's own language)
+# in its shape: a key missing or extra, a list of another length, a text
+# where a list should be, a phrase whose "%s" and "%d" differ in number or
+# order, or a word left empty. As a script, it checks one table:
+#
+#   cmake -DREFERENCE=web/words/es.json -DTABLE=web/words/pt.json \
+#     -P cmake/page_words.cmake
+#
 # kinday_page_words(JSON HEADER): writes HEADER, the engine's table of the
 # page's words (page_words.h's page_words record, as built_in_words), from
-# the "engine" words of the page's words table JSON (web/words/<lang>.json),
-# each set by its name, so that a word the record lacks fails to compile.
-# Each byte outside printable ASCII is written as a three-digit octal
-# escape.
+# the "engine" words of the page's words table JSON, each set by its name,
+# so that a word the record lacks fails to compile. Each byte outside
+# printable ASCII is written as a three-digit octal escape.
+
+# Adds to the global list kinday_words_faults what differs between the
+# word at `path` (a list of keys and indexes) of `reference` and of
+# `table`, and between the words inside it.
+function(kinday_compare_words reference table)
+  set(path ${ARGN})
+  list(JOIN path "." name)
+  string(JSON want TYPE "${reference}" ${path})
+  string(JSON got ERROR_VARIABLE missing TYPE "${table}" ${path})
+  if(missing)
+    set_property(GLOBAL APPEND PROPERTY kinday_words_faults "${name}: missing")
+    return()
+  endif()
+  if(NOT got STREQUAL want)
+    set_property(GLOBAL APPEND PROPERTY kinday_words_faults
+      "${name}: a ${got}, where the reference has a ${want}")
+    return()
+  endif()
+  if(want STREQUAL "OBJECT")
+    string(JSON count LENGTH "${reference}" ${path})
+    set(keys "")
+    if(count GREATER 0)
+      math(EXPR last "${count} - 1")
+      foreach(i RANGE ${last})
+        string(JSON key MEMBER "${reference}" ${path} ${i})
+        list(APPEND keys "${key}")
+        kinday_compare_words("${reference}" "${table}" ${path} "${key}")
+      endforeach()
+    endif()
+    string(JSON count LENGTH "${table}" ${path})
+    if(count GREATER 0)
+      math(EXPR last "${count} - 1")
+      foreach(i RANGE ${last})
+        string(JSON key MEMBER "${table}" ${path} ${i})
+        list(FIND keys "${key}" at)
+        if(at EQUAL -1)
+          set(extra ${path} "${key}")
+          list(JOIN extra "." extra)
+          set_property(GLOBAL APPEND PROPERTY kinday_words_faults
+            "${extra}: not in the reference")
+        endif()
+      endforeach()
+    endif()
+  elseif(want STREQUAL "ARRAY")
+    string(JSON want_length LENGTH "${reference}" ${path})
+    string(JSON got_length LENGTH "${table}" ${path})
+    if(NOT got_length EQUAL want_length)
+      set_property(GLOBAL APPEND PROPERTY kinday_words_faults
+        "${name}: ${got_length} entries, where the reference has ${want_length}")
+      return()
+    endif()
+    if(want_length GREATER 0)
+      math(EXPR last "${want_length} - 1")
+      foreach(i RANGE ${last})
+        kinday_compare_words("${reference}" "${table}" ${path} ${i})
+      endforeach()
+    endif()
+  elseif(want STREQUAL "STRING")
+    string(JSON want_text GET "${reference}" ${path})
+    string(JSON got_text GET "${table}" ${path})
+    if(got_text STREQUAL "")
+      set_property(GLOBAL APPEND PROPERTY kinday_words_faults "${name}: empty")
+    endif()
+    string(REGEX MATCHALL "%[sd]" want_marks "${want_text}")
+    string(REGEX MATCHALL "%[sd]" got_marks "${got_text}")
+    if(NOT "${got_marks}" STREQUAL "${want_marks}")
+      list(JOIN want_marks " " want_marks)
+      list(JOIN got_marks " " got_marks)
+      set_property(GLOBAL APPEND PROPERTY kinday_words_faults
+        "${name}: fills \"${got_marks}\", where the reference fills \"${want_marks}\"")
+    endif()
+  endif()
+endfunction()
+
+function(kinday_check_page_words reference_json table_json)
+  file(READ "${reference_json}" reference)
+  file(READ "${table_json}" table)
+  set_property(GLOBAL PROPERTY kinday_words_faults "")
+  kinday_compare_words("${reference}" "${table}")
+  get_property(faults GLOBAL PROPERTY kinday_words_faults)
+  if(faults)
+    list(JOIN faults "\n  " faults)
+    message(FATAL_ERROR "${table_json} differs from ${reference_json}:\n  ${faults}")
+  endif()
+endfunction()
 
 # Sets `out` to `text` as a C string literal.
 function(kinday_c_string out text)
@@ -74,3 +169,7 @@ ${fields}  return words;
 }  // namespace kinday
 " @ONLY)
 endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  kinday_check_page_words("${REFERENCE}" "${TABLE}")
+endif()

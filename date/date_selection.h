@@ -16,14 +16,9 @@
 #include <cstdint>
 #include <ctime>
 
-namespace kinday {
+#include "civil_date.h"
 
-// A calendar date as three signed 16-bit fields.
-struct civil_date {
-  std::int16_t month;  // 1..12 once selected
-  std::int16_t day;    // 1..31 once selected
-  std::int16_t year;   // the full year, at least 100 once selected
-};
+namespace kinday {
 
 // The date the report is about. Written only by date selection.
 extern civil_date selected_date;
@@ -42,11 +37,6 @@ civil_date read_date_argument(const char* text);
 // Overrides selected_date from a date argument, adds 1900 to a year below
 // 100 and clamps the day and month.
 void apply_date_argument(const char* text);
-
-// The years a date can be selected in from the clock: below 100 a year
-// would read as 1900 + year, above 32767 it does not fit the year field.
-inline constexpr std::int16_t YEAR_MIN = 100;
-inline constexpr std::int16_t YEAR_MAX = 32767;
 
 // Sets `today` to the local date (in the time zone TZ names) at `now`,
 // seconds since 1970 as std::time gives them, and returns true. Returns

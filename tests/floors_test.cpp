@@ -20,11 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // The rooms, by their folder, and their floors: the count's arithmetic
-// and the date at the bottom, the calendar and the report on them, the
+// and the date type at the bottom; the date's selection and the calendar
+// on them; the report, which reads the selected date, on those; the
 // front ends at the top.
 constexpr std::pair<const char*, int> floors[] = {
-    {"kin", 0},        {"date", 0}, {"calendar", 1}, {"report", 1},
-    {"date/entry", 2}, {"web", 2},  {"docs", 2},     {"bench", 2},
+    {"kin", 0},     {"date", 1}, {"calendar", 1}, {"report", 2},
+    {"command", 3}, {"web", 3},  {"docs", 3},     {"bench", 3},
 };
 
 // The headers that the build writes, and the room each belongs to.

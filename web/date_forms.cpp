@@ -4,18 +4,13 @@
 #include <cstdio>
 
 #include "count_calendar.h"
-#include "date_selection.h"
 #include "page_words.h"
 #include "web_export.h"
-#include "web_report.h"
 
 namespace {
 
 using kinday::civil_date;
 using kinday::NO_DATE;
-
-// The years a date field holds: four digits.
-constexpr int FIELD_YEAR_MAX = 9999;
 
 std::array<char, 24> date_form{};  // "#-32768--32768--32768" at worst
 
@@ -54,32 +49,5 @@ KINDAY_WEB const char* kinday_web_date_month_name(int date) {
 
 KINDAY_WEB int kinday_web_date_year(int date) {
   return kinday::unpacked_date(date).year;
-}
-
-KINDAY_WEB const char* kinday_web_field_date() {
-  const civil_date& d = kinday::selected_date;
-  return kinday::web_reported() && d.year <= FIELD_YEAR_MAX
-             ? kinday_web_date_iso(kinday::packed_date(d))
-             : "";
-}
-
-KINDAY_WEB int kinday_web_selected_day() {
-  return kinday::web_reported()
-             ? kinday::packed_date(kinday::real_day_of(kinday::selected_date))
-             : 0;
-}
-
-KINDAY_WEB int kinday_web_day_before() {
-  return kinday::web_reported()
-             ? kinday::packed_date(kinday::previous_day(
-                   kinday::real_day_of(kinday::selected_date)))
-             : 0;
-}
-
-KINDAY_WEB int kinday_web_day_after() {
-  return kinday::web_reported()
-             ? kinday::packed_date(
-                   kinday::next_day(kinday::real_day_of(kinday::selected_date)))
-             : 0;
 }
 }

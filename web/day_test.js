@@ -1,8 +1,8 @@
 // The day as its readers read it, in headless Chromium through
 // puppeteer-core: the oracle, the wave, the plasma, the castle, the week
 // and the harmonic, the page's title and the search for a kin's days,
-// each figure held against the native engine's (kinday_figures) and the
-// native kinday's; and what a newcomer met: the phone's first screen, the
+// each figure held against the native engine's view of the day
+// (kinday_figures) and the native kinday's; and what a newcomer met: the phone's first screen, the
 // wide page, Tab out of the date field, the selected day's ring, the grid
 // on a phone and under the arrow keys, Back from the date field.
 //
@@ -23,8 +23,8 @@ const buildDir = path.dirname(path.resolve(page));
 const now = new Date();
 const today = `${now.getUTCMonth() + 1}-${now.getUTCDate()}-${now.getUTCFullYear()}`;
 
-// Returns the native engine's figures of the date `argument` selects.
-function nativeFigures(argument) {
+// Returns the native engine's view of the day `argument` selects.
+function nativeView(argument) {
   return JSON.parse(execFileSync(figures, [argument, today]).toString("utf8"));
 }
 
@@ -98,18 +98,18 @@ run(async () => {
     "#12-10-2025", "#12-13-2025", "#12-14-2025", "#2-29-2024", "#7-25-1995", "#7-26-1995", "#6-27-1996",
     "#2-30-1995", "#1-1-100", "#12-31-32767"]) {
     await open(hash);
-    const want = nativeFigures(hash.slice(1));
+    const want = nativeView(hash.slice(1));
     const got = await shown();
     same(got.oracle.map((o) => o.role).sort(), Object.keys(roleNames).sort(), `${hash}: the oracle's five`);
     for (const o of got.oracle) {
-      const w = want.oracle[o.role];
+      const w = want.oracle.find((place) => place.role === o.role);
       const what = `${hash}: the oracle's ${o.role}`;
-      same(o.kin, w.kin, `${what}: its kin`);
+      same(o.kin, w.kin + 1, `${what}: its kin`);
       check(o.text.includes(w.name), `${what}: its seal, tone and colour`, `${o.text} / ${w.name}`);
-      same(o.href, w.day ? hashOf(w.day) : null, `${what}: its nearest day`);
+      same(o.href, w.day ? w.day.address : null, `${what}: its nearest day`);
       same(o.label, null, `${what}: named by its own text`);
-      check(o.text.startsWith(roleNames[o.role] + ", kin " + w.kin), `${what}: shows what it is`, o.text);
-      check(!w.day || o.text.endsWith(spoken(w.day)), `${what}: shows its day`, o.text);
+      check(o.text.startsWith(roleNames[o.role] + ", kin " + (w.kin + 1)), `${what}: shows what it is`, o.text);
+      check(!w.day || o.text.endsWith(spoken(w.day.iso)), `${what}: shows its day`, o.text);
       same(o.swatch, got.legend[colourWords.indexOf(w.name.split(" ").pop())], `${what}: its colour`);
     }
     const at = Object.fromEntries(got.oracle.map((o) => [o.role, o.box]));
@@ -117,40 +117,42 @@ run(async () => {
       at.antipode.right <= at.destiny.left && at.analog.left >= at.destiny.right,
     `${hash}: a cross, the guide above, the antipode left, the analog right, the occult below`, JSON.stringify(at));
     same(got.wave.name, want.wave.name, `${hash}: the wave's name`);
-    same(got.wave.first, want.wave.first, `${hash}: the wave's first kin`);
-    same(got.wave.days.map((d) => [d.kin, d.tone, d.date]), want.wave.days.map((d) => [d.kin, d.tone, d.date]),
-      `${hash}: the wave's days`);
-    same(got.wave.days.map((d) => d.href), want.wave.days.map((d) => (d.date ? hashOf(d.date) : null)),
+    same(got.wave.first, want.wave.first + 1, `${hash}: the wave's first kin`);
+    same(got.wave.days.map((d) => [d.kin, d.tone, d.date]),
+      want.wave.days.map((d, place) => [d.kin + 1, place + 1, d.day && d.day.iso]), `${hash}: the wave's days`);
+    same(got.wave.days.map((d) => d.href), want.wave.days.map((d) => (d.day ? d.day.address : null)),
       `${hash}: the wave's links`);
-    same(got.wave.days.filter((d) => d.current).map((d) => d.kin), [want.kin], `${hash}: the day's place in its wave`);
+    same(got.wave.days.filter((d) => d.current).map((d) => d.kin), [want.kin + 1],
+      `${hash}: the day's place in its wave`);
     check(got.wave.days.every((d) => !d.date || !d.date.endsWith("-02-29")), `${hash}: no 29 February in the wave`);
-    same(got.plasma, want.plasma, `${hash}: the plasma`);
-    check(want.plasma === null ? got.plasmaText === "" : got.plasmaText.includes(want.plasmaName),
+    same(got.plasma, want.plasma && want.plasma.index + 1, `${hash}: the plasma`);
+    check(want.plasma === null ? got.plasmaText === "" : got.plasmaText.includes(want.plasma.name),
       `${hash}: the plasma's name`, got.plasmaText);
-    same(got.castle, want.castle, `${hash}: the castle`);
-    check(got.castleText.includes(want.castleColour), `${hash}: the castle's colour`, got.castleText);
-    same(got.found, want.found.filter(Boolean), `${hash}: the next days of its kin, from today`);
-    same(got.heptad, want.heptad, `${hash}: the week of the moon`);
-    if (want.heptad === null) {
+    same(got.castle, want.castle.index + 1, `${hash}: the castle`);
+    check(got.castleText.includes(want.castle.colour), `${hash}: the castle's colour`, got.castleText);
+    same(got.found, want.found.map((d) => d.iso), `${hash}: the next days of its kin, from today`);
+    const heptad = want.heptad && want.heptad.index + 1;
+    same(got.heptad, heptad, `${hash}: the week of the moon`);
+    if (heptad === null) {
       same(got.heptadText, "", `${hash}: no week on the day out of time`);
     } else {
-      same(got.heptadText, `${words.script.heptad_names[want.heptad - 1]}: ${words.script.heptad_words[want.heptad - 1]}.`,
+      same(got.heptadText, `${words.script.heptad_names[heptad - 1]}: ${words.script.heptad_words[heptad - 1]}.`,
         `${hash}: the week's words`);
-      same(got.heptadSwatch, got.legend[want.heptad - 1], `${hash}: the week's colour`);
+      same(got.heptadSwatch, got.legend[heptad - 1], `${hash}: the week's colour`);
     }
-    same(got.harmonic, want.harmonic, `${hash}: the harmonic`);
-    check(got.harmonicText.startsWith(`Arm\u00f3nica ${want.harmonic} \u00b7 ${want.harmonicCell}:`),
+    same(got.harmonic, want.harmonic.index + 1, `${hash}: the harmonic`);
+    check(got.harmonicText.startsWith(`Arm\u00f3nica ${want.harmonic.index + 1} \u00b7 ${want.harmonic.cell}:`),
       `${hash}: the harmonic's number and cell`, got.harmonicText);
-    same(got.harmonicKin, want.harmonicKin.map((k) => ({ kin: k.kin, href: k.day ? hashOf(k.day) : null })),
+    same(got.harmonicKin, want.harmonic.kin.map((k) => ({ kin: k.kin + 1, href: k.day ? k.day.address : null })),
       `${hash}: the harmonic's kin, each to its nearest day`);
     // The title's day: the address's, or for a date the calendar lacks
     // (30 February), the real day it reads as, which is in its wave.
     let [m, d, y] = hash.slice(1).split("-").map(Number);
     if (new Date(Date.UTC(y, m - 1, d)).getUTCDate() !== d) {
-      [y, m, d] = want.wave.days.find((w) => w.kin === want.kin).date.split("-").map(Number);
+      [y, m, d] = want.wave.days.find((w) => w.kin === want.kin).day.iso.split("-").map(Number);
     }
     {
-      check(got.title === `${d} ${words.engine.months[m - 1]} ${y} \u00b7 Kin ${want.kin} ${want.oracle.destiny.name} \u00b7 kinday`,
+      check(got.title === `${d} ${words.engine.months[m - 1]} ${y} \u00b7 Kin ${want.kin + 1} ${want.name} \u00b7 kinday`,
         `${hash}: the page's title names the day`, got.title);
     }
   }
@@ -199,7 +201,7 @@ run(async () => {
   await tab.select("#find-seal", "3");
   await tab.select("#find-tone", "6");
   same(await tab.evaluate(() => [...document.querySelectorAll("#found a")].map((a) => a.dataset.date)),
-    nativeFigures("7-26-2025").found, "Semilla and Resonante: the days of kin 124");
+    nativeView("7-26-2025").found.map((d) => d.iso), "Semilla and Resonante: the days of kin 124");
   same(await tab.$eval("#find-kin", (e) => e.value), "124", "the seal and tone give the kin's number");
 
   // Tab out of the date field lands on the next control, though the page

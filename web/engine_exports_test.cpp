@@ -1,7 +1,7 @@
 // The engine's exports, natively (under the sanitizers in the sanitize
-// build): each takes any integer, before the first report and after one,
-// and reads nothing out of bounds; a year's name and its calendar file
-// are the same before a report as after, and leave its date alone.
+// build): each takes any integer and reads nothing out of bounds; the day's
+// view depends on no call before it, and a year's sheet, its name and its
+// calendar file leave the next view as it would have been.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,12 +11,10 @@
 #include <string>
 
 #include "date_forms.h"
+#include "day_view.h"
 #include "ics.h"
 #include "kin_table.h"
-#include "moon_grid.h"
 #include "people.h"
-#include "reading_figures.h"
-#include "web_report.h"
 #include "year_sheet.h"
 
 namespace {
@@ -44,22 +42,20 @@ long total(std::initializer_list<int> values) {
 // a sum of what they give.
 long call_every_export() {
   long sum = 0;
-  for (const int i : {INT_MIN, -1, 0, 1, 12, 13, 19, 20, 28, 29, 259, 260, 9998,
-                      9999, 32767, 32768, 20240229, INT_MAX}) {
+  for (const int i : {INT_MIN, -1, 0, 1, 12, 13, 19, 20, 28, 29, 99, 259, 260,
+                      9998, 9999, 32767, 32768, 20240229, INT_MAX}) {
     sum += lengths({kinday_web_kin_name(i), kinday_web_seal_name(i),
                     kinday_web_tone_name(i), kinday_web_colour_name(i),
                     kinday_web_colour_fill(i), kinday_web_date_address(i),
-                    kinday_web_harmonic_cell(i), kinday_web_person(i, i, i, i),
-                    kinday_web_date_iso(i), kinday_web_date_month_name(i),
-                    kinday_web_moon_year_name(i), kinday_web_castle_colour(i),
-                    kinday_web_plasma_name(i)});
+                    kinday_web_person(i, i, i, i), kinday_web_date_iso(i),
+                    kinday_web_date_month_name(i)});
+    sum += lengths({kinday_web_day_view("", i, i, i)});
+    sum += lengths({kinday_web_day_view("1-1", i, 1, i)});
+    sum += lengths({kinday_web_year_sheet(i)});
     sum += total({kinday_web_kin_seal(i), kinday_web_kin_tone(i),
                   kinday_web_kin_colour(i), kinday_web_kin_is_portal(i),
                   kinday_web_kin_in_central_column(i), kinday_web_kin_of(i, i),
                   kinday_web_date_day(i), kinday_web_date_year(i),
-                  kinday_web_moon_cell(i), kinday_web_moon_also(i),
-                  kinday_web_moon_cell_kin(i), kinday_web_wave_kin(i),
-                  kinday_web_wave_day(i), kinday_web_nearest_day_of_kin(i),
                   kinday_web_has_ics(i), kinday_web_people_ics_start(i, i, i),
                   kinday_web_people_ics_add("Ana", i),
                   kinday_web_nth_day_of_kin(i, i, i, i, i)});
@@ -68,52 +64,35 @@ long call_every_export() {
   sum += lengths({kinday_web_ics(2025)});
   sum += lengths({kinday_web_ics(100)});
   sum += lengths({kinday_web_ics(9999)});
-  sum += lengths({kinday_web_field_date(), kinday_web_moon_title(),
-                  kinday_web_moon_view(), kinday_web_moon_year_span(),
-                  kinday_web_wave_name(), kinday_web_year_sheet()});
-  sum += total({kinday_web_kin(),
-                kinday_web_moon(),
-                kinday_web_selected_cell(),
-                kinday_web_moon_year(),
-                kinday_web_moon_cells(),
-                kinday_web_day_before(),
-                kinday_web_day_after(),
-                kinday_web_moon_before(),
-                kinday_web_moon_after(),
-                kinday_web_oracle_guide(),
-                kinday_web_oracle_analog(),
-                kinday_web_oracle_antipode(),
-                kinday_web_oracle_occult(),
-                kinday_web_wave_first_kin(),
-                kinday_web_castle(),
-                kinday_web_plasma(),
-                kinday_web_castle_count(),
-                kinday_web_kin_count(),
-                kinday_web_seal_count(),
-                kinday_web_tone_count(),
-                kinday_web_heptad(),
-                kinday_web_harmonic(),
-                kinday_web_harmonic_length(),
-                kinday_web_selected_day()});
+  sum += total({kinday_web_kin_count(), kinday_web_seal_count(),
+                kinday_web_tone_count()});
   return sum;
 }
 
-TEST(EngineExports, TakeAnyIntegerBeforeAndAfterAReport) {
-  const long before = call_every_export();
-  EXPECT_EQ(call_every_export(), before) << "the same, called again";
-  const std::string name = kinday_web_moon_year_name(2025);
-  EXPECT_EQ(name, "Semilla Resonante Amarillo");
+TEST(EngineExports, TakeAnyIntegerAndLeaveTheViewAlone) {
+  const std::string view = kinday_web_day_view("2-29-2024", 5, 17, 2024);
+  ASSERT_NE(view, "");
+  const long sum = call_every_export();
+  EXPECT_EQ(call_every_export(), sum) << "the same, called again";
+  EXPECT_EQ(kinday_web_day_view("2-29-2024", 5, 17, 2024), view);
   const std::string file = kinday_web_ics(2025);
-  EXPECT_EQ(kinday_web_kin(), -1) << "no report yet";
-  ASSERT_NE(kinday_web_report("2-29-2024", 5, 17, 2024), nullptr);
-  call_every_export();
-  ASSERT_NE(kinday_web_report("2-29-2024", 5, 17, 2024), nullptr);
-  const std::string title = kinday_web_moon_title();
-  EXPECT_EQ(kinday_web_ics(2025), file);
-  EXPECT_EQ(kinday_web_moon_year_name(2025), name);
-  EXPECT_EQ(kinday_web_kin(), 131) << "the selected date stays";
-  EXPECT_EQ(kinday_web_selected_cell(), 22);
-  EXPECT_EQ(kinday_web_moon_title(), title);
+  const std::string sheet = kinday_web_year_sheet(2025);
+  EXPECT_EQ(kinday_web_day_view("2-29-2024", 5, 17, 2024), view);
+  kinday_web_day_view("7-25-1995", 1, 1, 2000);
+  EXPECT_EQ(kinday_web_ics(2025), file) << "a view leaves the year's file";
+  EXPECT_EQ(kinday_web_year_sheet(2025), sheet);
+}
+
+// A today with no such month or day is no today: only a whole date has a
+// view.
+TEST(EngineExports, AViewWithoutTodayNeedsAWholeDate) {
+  for (const auto& [month, day] :
+       {std::pair{0, 1}, {13, 1}, {1, 0}, {1, 32}, {-1, -1}}) {
+    EXPECT_STREQ(kinday_web_day_view("", month, day, 2024), "");
+    EXPECT_STREQ(kinday_web_day_view("7-26", month, day, 2024), "");
+    EXPECT_NE(std::string(kinday_web_day_view("7-26-1995", month, day, 2024)),
+              "");
+  }
 }
 
 }  // namespace

@@ -139,17 +139,12 @@ KINDAY_WEB const char* kinday_web_ics(int year) {
        d = kinday::next_day(d)) {
     std::array<char, kinday::REPORT_SIZE> report{};
     kinday::format_report_of(d, report.data());
-    kinday::kin_reading r{};
-    kinday::compute_reading(r, d.year, d.month, d.day);
-    std::array<char, kinday::FETCH_SIZE> name{};
-    kinday::format_kin_name(r, name.data());
-    std::array<char, 64> place{};
-    kinday::format_moon_day(r, place.data(), place.size());
+    const kinday::named_day named = kinday::named_day_of(d);
     std::array<char, 2 * kinday::FETCH_SIZE> summary{};
     kinday::format_line(summary.data(), summary.size(),
                         kinday::page_text.day_summary,
-                        {kinday::decimal(r.kin + 1).text.data(),
-                         kinday::utf8_of(name.data()).c_str(), place.data()});
+                        {kinday::decimal(named.reading.kin + 1).text.data(),
+                         named.name.c_str(), named.moon_day.c_str()});
     kinday::append_event(calendar_file, kinday::ics_date(d) + "@kinday.invalid",
                          d, summary.data(), kinday::utf8_of(report.data()));
     if (kinday::same_day(d, last)) {

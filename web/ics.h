@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "date_selection.h"
+#include "civil_date.h"
 
 namespace kinday {
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
+#include "count_calendar.h"
 #include "figures.h"
 #include "kin_cycle.h"
 #include "palette.h"
@@ -19,6 +21,8 @@ const kinday::kin_reading* kin_reading_of(int kin) {
              ? &cycle[static_cast<std::size_t>(kin)]
              : nullptr;
 }
+
+constexpr int MOST_DAYS_OF_KIN = 100;  // the days of a kin listed at most
 
 std::array<char, kinday::FETCH_SIZE> kin_name{};
 
@@ -105,5 +109,22 @@ KINDAY_WEB const char* kinday_web_portal_fill() {
 
 KINDAY_WEB const char* kinday_web_central_column_fill() {
   return kinday::CENTRAL_COLUMN_FILL;
+}
+
+KINDAY_WEB int kinday_web_nth_day_of_kin(int kin, int nth, int month, int day,
+                                         int year) {
+  if (kin < 0 || kin >= kinday::KIN_COUNT || nth < 0 ||
+      nth > MOST_DAYS_OF_KIN || year < kinday::YEAR_MIN ||
+      year > kinday::YEAR_MAX || month < 1 || month > 12 || day < 1 ||
+      day > 31) {
+    return 0;
+  }
+  const kinday::civil_date from{static_cast<std::int16_t>(month),
+                                static_cast<std::int16_t>(day),
+                                static_cast<std::int16_t>(year)};
+  if (!kinday::is_real_date(from)) {
+    return 0;
+  }
+  return kinday::packed_date(kinday::day_of_kin_from(from, kin, nth));
 }
 }

@@ -1,6 +1,7 @@
 // kin_table: what each kin of the count is, for the web page's grid, its
 // finder and its marks: the facts of kin_cycle.h, the report's names
-// (vocabulary.h) and the fills of palette.h. None reads the selected date.
+// (vocabulary.h) and the fills of palette.h, and the finder's days of a
+// kin (figures.h). None reads a selected date.
 //
 // Kin are indexes 0..259 (the kin number is kin + 1), seals 0..19 and
 // tones 0..12. Every function takes any integer: one outside the range it
@@ -10,6 +11,7 @@
 //   kinday_web_kin_name(93);        // "Hechicero Electrico Blanco"
 //   kinday_web_kin_of(13, 2);       // 93
 //   kinday_web_kin_count();         // 260
+//   kinday_web_nth_day_of_kin(123, 0, 7, 20, 2025);  // 20250726
 #pragma once
 
 extern "C" {
@@ -47,4 +49,9 @@ const char* kinday_web_colour_name(int colour);
 const char* kinday_web_colour_fill(int colour);
 const char* kinday_web_portal_fill();
 const char* kinday_web_central_column_fill();
+
+// Returns day `nth` (0, 1, 2...) of kin 0..259 on or after the date month,
+// day, year (today, say), counting that date itself, packed as yyyymmdd
+// (date_forms.h); 0 for none.
+int kinday_web_nth_day_of_kin(int kin, int nth, int month, int day, int year);
 }

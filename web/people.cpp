@@ -90,18 +90,14 @@ KINDAY_WEB const char* kinday_web_person(int birth, int month, int day,
       kinday::same_day(today, kinday::NO_DATE)) {
     return "";
   }
-  const kinday::kin_reading r = reading_of(born);
-  std::array<char, kinday::FETCH_SIZE> name{};
-  kinday::format_kin_name(r, name.data());
-  std::array<char, 64> place{};
-  kinday::format_moon_day(r, place.data(), place.size());
+  const kinday::named_day named = kinday::named_day_of(born);
+  const kinday::kin_reading& r = named.reading;
   const civil_date next_return = kinday::day_of_kin_from(today, r.kin, 0);
   const civil_date birthday = kinday::next_birthday(born, today);
   const civil_date return52 =
       kinday::birthday_in(born, born.year + kinday::KIN_YEARS);
-  person = R"({"kin":)" + std::to_string(r.kin) + R"(,"name":")" +
-           kinday::utf8_of(name.data()) + R"(","colour":)" +
-           std::to_string(r.colour) + R"(,"address":"#)" +
+  person = R"({"kin":)" + std::to_string(r.kin) + R"(,"name":")" + named.name +
+           R"(","colour":)" + std::to_string(r.colour) + R"(,"address":"#)" +
            std::to_string(born.month) + "-" + std::to_string(born.day) + "-" +
            std::to_string(born.year) + R"(","nextReturn":")" +
            iso(next_return) + R"(","returnIn":)" +
@@ -109,7 +105,7 @@ KINDAY_WEB const char* kinday_web_person(int birth, int month, int day,
            R"(,"nextBirthday":")" + iso(birthday) + R"(","birthdayIn":)" +
            std::to_string(kinday::days_from(today, birthday)) +
            R"(,"birthdayKin":)" + std::to_string(reading_of(birthday).kin) +
-           R"(,"moonDay":")" + place.data() + R"(","return52":")" +
+           R"(,"moonDay":")" + named.moon_day + R"(","return52":")" +
            iso(return52) + R"("})";
   return person.c_str();
 }
@@ -129,7 +125,8 @@ KINDAY_WEB int kinday_web_people_ics_add(const char* name, int birth) {
   const civil_date until =
       kinday::birthday_in(people_from, people_from.year + CALENDAR_YEARS);
   const std::string mark = person_mark(name, birth);
-  const kinday::kin_reading r = reading_of(born);
+  const kinday::named_day named = kinday::named_day_of(born);
+  const kinday::kin_reading& r = named.reading;
   std::array<char, 512> summary{};  // a name of 60 letters, and more
   for (int nth = 0;; ++nth) {
     const civil_date d = kinday::day_of_kin_from(people_from, r.kin, nth);
@@ -144,8 +141,6 @@ KINDAY_WEB int kinday_web_people_ics_add(const char* name, int birth) {
         "kin-" + kinday::ics_date(d) + "-" + mark + "@kinday.invalid", d,
         summary.data(), "");
   }
-  std::array<char, 64> place{};
-  kinday::format_moon_day(r, place.data(), place.size());
   for (int year = people_from.year;; ++year) {
     const civil_date d = kinday::birthday_in(born, year);
     if (kinday::days_from(d, until) <= 0) {
@@ -156,7 +151,7 @@ KINDAY_WEB int kinday_web_people_ics_add(const char* name, int birth) {
     }
     kinday::format_line(summary.data(), summary.size(),
                         kinday::page_text.birthday_summary,
-                        {name, place.data(),
+                        {name, named.moon_day.c_str(),
                          kinday::decimal(reading_of(d).kin + 1).text.data()});
     kinday::append_event(
         people_file,

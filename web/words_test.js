@@ -6,6 +6,8 @@
 // report and the count's names inside the page stay the command's, so
 // their words are not asked of the table. The Spanish page, read the same
 // way, shows the table's words, which shows that the reading finds them.
+// A table of a second language, whole and of real words, makes a page
+// beside the Spanish one that speaks its language, its engine too.
 //
 //   node words_test.js build/web chromium
 "use strict";
@@ -14,7 +16,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { launch, pageTab, openPage, run, check } = require("./browser_support.js");
+const { launch, pageTab, openPage, run, check, same } = require("./browser_support.js");
 
 const [buildDir, chromium] = process.argv.slice(2);
 const spanish = JSON.parse(fs.readFileSync(path.join(__dirname, "words", "es.json"), "utf8"));
@@ -45,6 +47,24 @@ const pseudo = {
   script: eachText(spanish.script, (t) => t.replace(/\p{L}/gu, "$&$&")),
   engine: eachText(spanish.engine, (t) => t.replace(/\p{L}/gu, "$&$&")),
 };
+
+// A second language of real words, English, on the Spanish table's
+// shape: the page's heading, the castles, the moons and the calendar
+// file's summary in English, and every other word as it was.
+const english = JSON.parse(JSON.stringify(spanish));
+english.language = "en";
+english.page.heading = "The kin reading of a date";
+english.script.castle = "Castle %d of %d, %s";
+Object.assign(english.engine, {
+  moon_title: "Moon %d, %s, %s %s",
+  day_summary: "Kin %d %s, on %s",
+  castle_colours: ["red", "white", "blue", "yellow", "green"],
+  moon_names: ["Magnetic", "Lunar", "Electric", "Self-Existing", "Overtone", "Rhythmic", "Resonant",
+    "Galactic", "Solar", "Planetary", "Spectral", "Crystal", "Cosmic"],
+  moon_animals: ["Bat", "Scorpion", "Deer", "Owl", "Peacock", "Lizard", "Monkey", "Hawk", "Jaguar", "Dog",
+    "Serpent", "Rabbit", "Turtle"],
+  moon_animal_articles: Array(13).fill("of the"),
+});
 
 // Returns every text a reader or their screen reader meets in the page in
 // tab `tab`, the report aside: the text of each element, its labels and
@@ -81,7 +101,7 @@ async function countWords(tab) {
     for (let k = 0; k < engine._kinday_web_kin_count(); k++) all.push(text(engine._kinday_web_kin_name(k)));
     for (let s = 0; s < engine._kinday_web_seal_count(); s++) all.push(text(engine._kinday_web_seal_name(s)));
     for (let t = 0; text(engine._kinday_web_tone_name(t)); t++) all.push(text(engine._kinday_web_tone_name(t)));
-    for (let h = 0; text(engine._kinday_web_harmonic_cell(h)); h++) all.push(text(engine._kinday_web_harmonic_cell(h)));
+    all.push(view.harmonic.cell);  // the seals' cell of the day's harmonic
     return all;
   });
   return new Set(names.flatMap(wordsOf));
@@ -122,6 +142,34 @@ run(async () => {
       check(found.length > tableWords.size / 2, `the Spanish page ${hash} shows the table's words`,
         `${found.length} of ${tableWords.size}`);
     }
+    // The second language's page, made beside the Spanish one, as the
+    // build makes each language's: its table is whole, and it speaks it.
+    fs.writeFileSync(path.join(scratch, "en.json"), JSON.stringify(english));
+    execFileSync("cmake", [`-DREFERENCE=${path.join(__dirname, "words", "es.json")}`,
+      `-DTABLE=${path.join(scratch, "en.json")}`, "-P", path.join(__dirname, "..", "cmake", "page_words.cmake")]);
+    const both = path.join(scratch, "both");
+    execFileSync(process.execPath, [path.join(__dirname, "make_site.js"), path.join(buildDir, "kinday_page.html"),
+      path.join(buildDir, "kinday_engine.js"), both, path.join(__dirname, "words", "es.json"),
+      path.join(scratch, "en.json")]);
+    check(fs.existsSync(path.join(both, "site", "index.en.html")), "the site has the second language's page");
+    await openPage(tab, pathToFileURL(path.join(both, "kinday.en.html")).href + "#2-20-2028");
+    const second = await tab.evaluate(() => ({
+      lang: document.documentElement.lang,
+      heading: document.querySelector("h1").textContent,
+      moon: document.querySelector("#moon caption").textContent,
+      castle: document.getElementById("castle").textContent,
+      summary: utf8(engine._kinday_web_ics(calendarYear)).replace(/\r\n /g, "").split("\r\n")
+        .find((line) => line.startsWith("SUMMARY:")),
+    }));
+    same(second.lang, "en", "the second language's page says its language");
+    same(second.heading, english.page.heading, "the second language's page has its words");
+    check(second.moon.startsWith("Moon 8, Galactic, of the Hawk"), "its engine names the moon in it", second.moon);
+    same(second.castle, "Castle 1 of 5, red", "its engine names the castle in it");
+    same(second.summary, "SUMMARY:Kin 74 Hechicero Solar Blanco\\, on 1 Magnetic",
+      "its engine writes the calendar file's summary in it");
+    await openPage(tab, pathToFileURL(path.join(both, "kinday.html")).href + "#2-20-2028");
+    same(await tab.evaluate(() => [document.documentElement.lang, document.getElementById("castle").textContent]),
+      ["es", "Castillo 1 de 5, rojo"], "the first language's page made beside it stays Spanish");
     const manifest = JSON.parse(fs.readFileSync(path.join(scratch, "site", "manifest.webmanifest"), "utf8"));
     const leftInManifest = spanishIn([manifest.name, manifest.description], new Set());
     check(leftInManifest.length === 0, "the pseudo-language's manifest has no Spanish word", leftInManifest.join(" "));

@@ -10,7 +10,6 @@
 #include "page_words.h"
 #include "report.h"
 #include "web_export.h"
-#include "web_report.h"
 
 namespace {
 
@@ -46,11 +45,10 @@ void append_day(std::string& out, int year, int count) {
 
 extern "C" {
 
-KINDAY_WEB const char* kinday_web_year_sheet() {
-  if (!kinday::web_reported()) {
+KINDAY_WEB const char* kinday_web_year_sheet(int year) {
+  if (year < kinday::YEAR_MIN - 1 || year > kinday::YEAR_MAX) {
     return "";
   }
-  const int year = kinday::moon_year_of(kinday::selected_date);
   sheet = R"({"year":)" + std::to_string(year) + R"(,"moons":[)";
   for (int moon = 0; moon < kinday::MOON_COUNT; ++moon) {
     std::array<char, 96> title{};

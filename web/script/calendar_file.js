@@ -1,17 +1,17 @@
-// The calendar file of the selected date's thirteen-moon year (ics.h),
-// made when the reader asks for it, not at each report.
-var calendarYear = null;
+// The calendar file of the day's thirteen-moon year (ics.h), made when the
+// reader asks for it, not at each report.
+// Uses: engine, WORDS, calendarYear, say, utf8.
 var calendarUrl = null;
 
 // Offers the calendar file of thirteen-moon year `year`, or hides the
-// link for a year that has none (null: no year).
+// link (null: no year, or one that has no file).
 function offerCalendar(year) {
   if (year === calendarYear) return;
   calendarYear = year;
   if (calendarUrl) URL.revokeObjectURL(calendarUrl);
   calendarUrl = null;
   var link = document.getElementById("ics");
-  var offered = year !== null && engine._kinday_web_has_ics(year) === 1;
+  var offered = year !== null;
   link.parentNode.hidden = !offered;
   if (!offered) {
     link.removeAttribute("href");

@@ -1,6 +1,8 @@
 // The day: the report of the date the address selects, the line of its
-// thirteen-moon year, and all that the other views lay out around it;
-// and the date field, which writes its date into the address.
+// thirteen-moon year, and all that the other views lay out around it, from
+// the engine's view of the day (day_view.h); and the date field, which
+// writes its date into the address.
+// Uses: engine, WORDS, view, say, utf8, shortDate, leadTo.
 
 // Returns the text after '#' in the address, as the user typed it.
 function address() {
@@ -25,11 +27,12 @@ function fieldAddress(field) {
 function setField() {
   var field = document.getElementById("date");
   if (document.activeElement === field && fieldAddress(field) === location.hash) return;
-  field.value = latin1(engine._kinday_web_field_date());
+  field.value = view ? view.field : "";
 }
 
 // Shows `text` where the report goes, and no calendar around it.
 function showMessage(text) {
+  view = null;
   document.getElementById("report").textContent = text;
   ["year", "facts", "heptad", "harmonic", "moon", "oracle", "wave-name", "found",
     "find-what"].forEach(function (id) {
@@ -48,7 +51,7 @@ function showMessage(text) {
 function showReport(report) {
   var shown = document.getElementById("report");
   shown.textContent = "";
-  latin1(report).split(/(?<=\n)/).forEach(function (line) {
+  report.split(/(?<=\n)/).forEach(function (line) {
     shown.appendChild(document.createElement("span")).className = "line";
     shown.lastChild.textContent = line;
   });
@@ -71,37 +74,32 @@ function show() {
     return;
   }
   engine.stringToUTF8(text, argument, size);
-  var report = engine._kinday_web_report(argument, now.getMonth() + 1, now.getDate(),
-      now.getFullYear());
+  var json = utf8(engine._kinday_web_day_view(argument, now.getMonth() + 1, now.getDate(),
+      now.getFullYear()));
   engine._free(argument);
-  if (!report) {
+  if (!json) {
     showMessage(WORDS.script.no_clock);
     return;
   }
-  showReport(report);
+  view = JSON.parse(json);
+  showReport(view.report);
   setField();
-  var kin = engine._kinday_web_kin();
-  markKin(kin);
-  var moonYear = engine._kinday_web_moon_year();
-  var yearName = latin1(engine._kinday_web_moon_year_name(moonYear));
-  var span = utf8(engine._kinday_web_moon_year_span());
-  document.getElementById("year").textContent = yearName ?
-      say(WORDS.script.named_year, yearName, span) : say(WORDS.script.year, span);
-  var day = engine._kinday_web_selected_day();
-  document.title = say(WORDS.script.title, shortDate(day), kin + 1,
-      latin1(engine._kinday_web_kin_name(kin)));
-  buildFacts();
-  buildHeptad();
-  buildHarmonic();
-  buildOracle();
-  buildWave();
-  buildMoon();
-  leadTo("prev-day", engine._kinday_web_day_before());
-  leadTo("next-day", engine._kinday_web_day_after());
-  leadTo("prev-moon", engine._kinday_web_moon_before());
-  leadTo("next-moon", engine._kinday_web_moon_after());
-  offerCalendar(moonYear);
-  listDays(kin);
+  markKin(view.kin);
+  document.getElementById("year").textContent = view.year.name ?
+      say(WORDS.script.named_year, view.year.name, view.year.span) : say(WORDS.script.year, view.year.span);
+  document.title = say(WORDS.script.title, shortDate(view.day), view.kin + 1, view.name);
+  buildFacts(view);
+  buildHeptad(view);
+  buildHarmonic(view);
+  buildOracle(view);
+  buildWave(view);
+  buildMoon(view.moon);
+  leadTo("prev-day", view.before);
+  leadTo("next-day", view.after);
+  leadTo("prev-moon", view.moonBefore);
+  leadTo("next-moon", view.moonAfter);
+  offerCalendar(view.year.ics ? view.year.year : null);
+  listDays(view.kin, view.found);
   if (focused) {
     var again = document.querySelector('[data-focus="' + focused + '"]');
     if (again) again.focus({ preventScroll: true });
@@ -114,7 +112,6 @@ function show() {
 // a year of four digits from 1000 on (the field passes through 0002,
 // 0020 and 0202 on the way to 2024); when the reader leaves the field or
 // presses Enter, any year it holds.
-var pause = null;
 function follow(field, typing) {
   clearTimeout(pause);
   var hash = fieldAddress(field);

@@ -1,11 +1,25 @@
-// What every view of the page shares: the engine (web_report.h and the
-// rest), the page's words (WORDS, from web/words/<language>.json, which
-// make_site.js puts before these files) and the forms of a date. The
-// page's script computes no figure of its own: it lays out what the
-// engine says. Text from the address is only ever set as text
-// (textContent), never as markup.
+// What every view of the page shares, and the one place where the names
+// they share are declared: the engine (day_view.h and the rest), the
+// page's words (WORDS, from web/words/<language>.json, which make_site.js
+// puts before these files), the day the page shows (view) and the forms
+// of a date. The page's script computes no figure of its own: it lays out
+// what the engine says. Text from the address is only ever set as text
+// (textContent), never as markup. Each file after this one says at its
+// top which of these names it uses.
 "use strict";
 var engine = null;  // the engine, once it runs
+var view = null;    // the day the page shows (day_view.h), null for none
+var cells = [];     // the grid's cell of each kin (grid.js)
+// The year whose calendar file is offered, null for none; undefined until
+// the first day is shown.
+var calendarYear;
+var pause = null;   // the date field's pause before it is followed (day.js)
+var people = [];    // the reader's people, in order (people.js)
+// What of the people is kept (people_store.js): `state` is "ok",
+// "blocked" (the browser keeps nothing, or no more), or "broken" (the
+// stored value cannot be read: it is kept as it is, `raw`, and never
+// written over until the reader clears it).
+var store = { state: "ok", raw: null };
 
 // Returns phrase `phrase` of the page's words with each "%s" and "%d"
 // filled by the next of the other arguments, in order.
@@ -47,29 +61,31 @@ function teachWords() {
   });
 }
 
-// A date as the engine gives it: an opaque number, 0 for none, which the
-// engine also writes in each form the page needs.
-function hashOf(date) { return latin1(engine._kinday_web_date_address(date)); }
-function isoOf(date) { return latin1(engine._kinday_web_date_iso(date)); }
-function monthNameOf(date) { return utf8(engine._kinday_web_date_month_name(date)); }
+// A date as the views give it: {iso, address, day, month, year}, its forms
+// (json.h); the finder's dates come packed (date_forms.h), 0 for none.
+function dateOf(packed) {
+  if (!packed) return null;
+  return { iso: latin1(engine._kinday_web_date_iso(packed)),
+    address: latin1(engine._kinday_web_date_address(packed)),
+    day: engine._kinday_web_date_day(packed), month: utf8(engine._kinday_web_date_month_name(packed)),
+    year: engine._kinday_web_date_year(packed) };
+}
 
 // Returns a date in the page's words, short: "26 julio 1995".
 function shortDate(date) {
-  return say(WORDS.script.short_date, engine._kinday_web_date_day(date), monthNameOf(date),
-      engine._kinday_web_date_year(date));
+  return say(WORDS.script.short_date, date.day, date.month, date.year);
 }
 
 // Returns a date in the page's words: "26 de julio de 1995".
 function longDate(date) {
-  return say(WORDS.script.long_date, engine._kinday_web_date_day(date), monthNameOf(date),
-      engine._kinday_web_date_year(date));
+  return say(WORDS.script.long_date, date.day, date.month, date.year);
 }
 
-// Returns a swatch in the fill of kin `kin`'s colour.
-function swatchOf(kin) {
+// Returns a swatch in the fill of colour `colour` 0..3.
+function swatchOf(colour) {
   var swatch = document.createElement("span");
   swatch.className = "swatch";
-  swatch.style.background = utf8(engine._kinday_web_colour_fill(engine._kinday_web_kin_colour(kin)));
+  swatch.style.background = utf8(engine._kinday_web_colour_fill(colour));
   return swatch;
 }
 
@@ -83,11 +99,12 @@ function paint() {
   });
 }
 
-// Points link `id` at packed date `to`, or disables it when there is none.
+// Points link `id` at date `to` of a view, or disables it when there is
+// none.
 function leadTo(id, to) {
   var link = document.getElementById(id);
   if (to) {
-    link.href = hashOf(to);
+    link.href = to.address;
     link.removeAttribute("aria-disabled");
   } else {
     link.removeAttribute("href");

@@ -1,5 +1,6 @@
 // The finder: the next days of a kin, named by its number or by its seal
-// and tone.
+// and tone; on each day, those of the day's kin, from the day's view.
+// Uses: engine, WORDS, say, latin1, dateOf, longDate.
 
 // Fills the seal and tone lists of the finder, in the count's order.
 function buildFind() {
@@ -16,10 +17,22 @@ function buildFind() {
 // How many days the finder lists.
 var FOUND_DAYS = 3;
 
-// Lists in #found the next FOUND_DAYS days of kin 0..259 from today on, in the
-// browser's time zone, today included.
-function listDays(kin) {
+// Returns the next FOUND_DAYS days of kin 0..259 from today on, in the
+// browser's time zone, today included (fewer at the end of the years).
+function daysOfKin(kin) {
   var now = new Date();
+  var days = [];
+  for (var nth = 0; nth < FOUND_DAYS; nth++) {
+    var date = dateOf(engine._kinday_web_nth_day_of_kin(kin, nth, now.getMonth() + 1, now.getDate(),
+        now.getFullYear()));
+    if (!date) break;
+    days.push(date);
+  }
+  return days;
+}
+
+// Lists in #found `days`, the next days of kin 0..259 from today on.
+function listDays(kin, days) {
   var found = document.getElementById("found");
   found.textContent = "";
   document.getElementById("find-said").textContent = "";
@@ -28,18 +41,15 @@ function listDays(kin) {
   document.getElementById("find-tone").value = engine._kinday_web_kin_tone(kin);
   document.getElementById("find-what").textContent = say(WORDS.script.found, kin + 1,
       latin1(engine._kinday_web_kin_name(kin)));
-  for (var nth = 0; nth < FOUND_DAYS; nth++) {
-    var date = engine._kinday_web_nth_day_of_kin(kin, nth, now.getMonth() + 1, now.getDate(),
-        now.getFullYear());
-    if (!date) break;
+  days.forEach(function (date, nth) {
     var link = found.appendChild(document.createElement("li")).appendChild(
         document.createElement("a"));
-    link.href = hashOf(date);
-    link.dataset.date = isoOf(date);
+    link.href = date.address;
+    link.dataset.date = date.iso;
     link.dataset.focus = "found-" + nth;
     link.textContent = longDate(date);
-  }
-  if (nth < FOUND_DAYS) document.getElementById("find-said").textContent = WORDS.script.found_end;
+  });
+  if (days.length < FOUND_DAYS) document.getElementById("find-said").textContent = WORDS.script.found_end;
 }
 
 // Lists the days of the kin the finder's field names, or says why it
@@ -57,5 +67,5 @@ function find() {
     document.getElementById("find-tone").selectedIndex = -1;
     return;
   }
-  listDays(kin);
+  listDays(kin, daysOfKin(kin));
 }

@@ -1,6 +1,6 @@
 // The grid of the count: a row for each seal, a column for each run of
 // kin from the Dragon to the Sol (13 of 20), the day's kin marked.
-var cells = [];  // the grid's cell of each kin
+// Uses: engine, WORDS, cells, say, latin1, swatchOf.
 
 // Builds the grid, once.
 function buildGrid() {
@@ -14,7 +14,7 @@ function buildGrid() {
     var row = grid.insertRow();
     var label = row.appendChild(document.createElement("th"));
     label.className = "seal";
-    label.appendChild(swatchOf(s));  // kin s, the first of its seal
+    label.appendChild(swatchOf(engine._kinday_web_kin_colour(s)));  // kin s, its seal's first
     label.appendChild(document.createTextNode(s + 1 + " "));
     var name = label.appendChild(document.createElement("span"));
     name.className = "name";

@@ -1,6 +1,6 @@
-// The selected date's moon, which the engine gives in one call
-// (moon_grid.h): 4 rows of 7 days, and the day out of time after the
-// thirteenth.
+// The day's moon, from the day's view (moon_grid.h): 4 rows of 7 days,
+// and the day out of time after the thirteenth.
+// Uses: WORDS, say, shortDate.
 
 // Writes into `span` (of class `kind`) `prefix`, then the day and month
 // of a date of the moon's view: on a phone, the month's first three
@@ -14,24 +14,17 @@ function dayAndMonth(span, kind, prefix, date) {
   span.lastChild.textContent = date.month.slice(0, 3);
 }
 
-// Returns a date of the moon's view in the page's words, short: "26
-// julio 1995".
-function shortViewDate(date) {
-  return say(WORDS.script.short_date, date.day, date.month, date.year);
-}
-
 // Fills #moon. A day that no address can reach (before the year 100,
 // after 32767) is an empty cell.
-function buildMoon() {
+function buildMoon(moonView) {
   var moon = document.getElementById("moon");
   moon.textContent = "";
-  var view = JSON.parse(utf8(engine._kinday_web_moon_view()));
   var week = WORDS.engine.plasma_names.length;
-  var days = view.cells.slice(0, view.days).filter(function (d) { return d; });
+  var days = moonView.cells.slice(0, moonView.days).filter(function (d) { return d; });
   var caption = moon.createCaption();
-  caption.textContent = view.title + " ";
+  caption.textContent = moonView.title + " ";
   var span = caption.appendChild(document.createElement("span"));
-  span.textContent = shortViewDate(days[0]) + " \u2013 " + shortViewDate(days[days.length - 1]);
+  span.textContent = shortDate(days[0]) + " \u2013 " + shortDate(days[days.length - 1]);
   var head = moon.createTHead().insertRow();
   head.appendChild(document.createElement("td"));
   WORDS.engine.plasma_names.forEach(function (name) {
@@ -41,13 +34,13 @@ function buildMoon() {
   });
   var body = moon.createTBody();
   var row = null;
-  view.cells.forEach(function (date, cell) {
+  moonView.cells.forEach(function (date, cell) {
     if (cell % week === 0) {
       row = body.insertRow();
       // Each week's row is headed by its number and named by its
       // colour ("Semana roja"); the day out of time's is no week.
-      var rowHead = row.appendChild(document.createElement(cell < view.days ? "th" : "td"));
-      if (cell < view.days) {
+      var rowHead = row.appendChild(document.createElement(cell < moonView.days ? "th" : "td"));
+      if (cell < moonView.days) {
         rowHead.scope = "row";
         rowHead.setAttribute("aria-label", WORDS.script.heptad_names[cell / week]);
         rowHead.appendChild(document.createElement("span")).className = "wide";
@@ -64,14 +57,14 @@ function buildMoon() {
     td.dataset.kin = date.kin + 1;
     if (date.portal) td.classList.add("portal");
     if (date.central) td.classList.add("central");
-    if (cell === view.selected) td.setAttribute("aria-current", "date");
+    if (cell === moonView.selected) td.setAttribute("aria-current", "date");
     var link = td.appendChild(document.createElement("a"));
     link.href = date.address;
     link.dataset.focus = "moon-" + cell;
     var day = link.appendChild(document.createElement("span"));
     day.className = "day";
-    day.textContent = cell < view.days ? cell + 1 : WORDS.engine.out_of_time;
-    if (cell === view.days) {
+    day.textContent = cell < moonView.days ? cell + 1 : WORDS.engine.out_of_time;
+    if (cell === moonView.days) {
       td.colSpan = week;
       td.classList.add("out");
     }

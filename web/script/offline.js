@@ -1,6 +1,7 @@
 // On a web server, the service worker (sw.js) keeps the site for offline
 // use. When it cannot (a file missing from the host, or the worker served
 // as something else than a script), the page says so and works on.
+// Uses: WORDS, say.
 
 // Says in #offline that this copy does not work offline, and `why`.
 function notOffline(why) {

@@ -3,7 +3,7 @@
 // day's note of today's returns and birthdays (#today-people), and their
 // export, import and calendar file. Every figure is the engine's
 // (people.h); a name is only ever set as text.
-var people = [];
+// Uses: engine, WORDS, people, store, say, utf8, swatchOf.
 var editing = -1;    // the person the form changes, or -1: a new one
 var removed = null;  // the last removed person and their place, for undo
 var peopleUrls = {};  // each download link's file, made as it is followed
@@ -91,7 +91,7 @@ function personItem(person, f, at) {
   var kin = li.appendChild(document.createElement("a"));
   kin.className = "kin";
   kin.href = f.address;
-  kin.appendChild(swatchOf(f.kin));
+  kin.appendChild(swatchOf(f.colour));
   kin.appendChild(document.createTextNode(say(WORDS.script.kin, f.kin + 1) + " " + f.name));
   var lines = [
     say(WORDS.script.person_return, isoDate(f.nextReturn), howFar(f.returnIn)),

@@ -6,15 +6,12 @@
 //
 // A name is any text of 1 to 60 characters; a date, a birth date of the
 // years 100..9999 as the date field writes it. Nothing leaves the device.
+// Uses: engine, WORDS, people, store, say, utf8.
 var PEOPLE_KEY = "kinday.personas";
 var PEOPLE_FORMAT = "kinday-personas";
 var PEOPLE_VERSION = 1;
 var NAME_MOST = 60;
 
-// What is kept: `state` is "ok", "blocked" (the browser keeps nothing, or
-// no more), or "broken" (the stored value cannot be read: it is kept as
-// it is, `raw`, and never written over until the reader clears it).
-var store = { state: "ok", raw: null };
 
 // Returns the packed date (yyyymmdd) of an ISO date "1990-05-17", or 0.
 function packedOf(iso) {

@@ -1,6 +1,7 @@
 // Sharing the day: the report's text and the page's address for that day,
 // through the browser's share sheet where there is one, else copied to
 // the clipboard; the page says which, or that neither is allowed.
+// Uses: WORDS, view.
 
 // Says `text` beside the share button.
 function shareSaid(text) {
@@ -22,9 +23,8 @@ function copyShared(text) {
 
 // Shares the day the page shows.
 function shareDay() {
-  var day = engine._kinday_web_selected_day();
-  if (!day) return;
-  var url = location.href.replace(/#.*$/, "") + hashOf(day);
+  if (!view) return;
+  var url = location.href.replace(/#.*$/, "") + view.day.address;
   var text = document.getElementById("report").textContent;
   shareSaid("");
   if (!navigator.share) {

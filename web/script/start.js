@@ -1,5 +1,6 @@
 // The page starts once the engine runs: it builds what is drawn once,
 // shows the day, and answers the reader's keys and the address.
+// Uses: engine.
 var Module = {
   onRuntimeInitialized: function () {
     engine = Module;
@@ -29,8 +30,9 @@ var Module = {
     });
     ["find-seal", "find-tone"].forEach(function (id) {
       document.getElementById(id).addEventListener("change", function () {
-        listDays(engine._kinday_web_kin_of(Number(document.getElementById("find-seal").value),
-            Number(document.getElementById("find-tone").value)));
+        var kin = engine._kinday_web_kin_of(Number(document.getElementById("find-seal").value),
+            Number(document.getElementById("find-tone").value));
+        listDays(kin, daysOfKin(kin));
       });
     });
     // The arrows change the day, but in the controls and in the grid,

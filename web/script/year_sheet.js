@@ -1,6 +1,7 @@
 // The thirteen-moon year of the selected date on one printed sheet
 // (year_sheet.h): the print button fills #year-sheet and prints it; once
 // printed, the sheet is emptied, so that printing the page prints the day.
+// Uses: engine, WORDS, view, utf8.
 
 // Returns a cell of the sheet for `date`, a day of the engine's sheet,
 // headed by `day`, its day of the moon (or the day out of time's name).
@@ -26,7 +27,7 @@ function sheetCell(date, day) {
 function fillYearSheet() {
   var sheet = document.getElementById("year-sheet");
   sheet.textContent = "";
-  var year = JSON.parse(utf8(engine._kinday_web_year_sheet()));
+  var year = JSON.parse(utf8(engine._kinday_web_year_sheet(view.year.year)));
   sheet.appendChild(document.createElement("h2")).textContent =
       document.getElementById("year").textContent;
   var table = sheet.appendChild(document.createElement("table"));
@@ -54,6 +55,7 @@ function fillYearSheet() {
 
 // Prints the year's sheet: the page shows only the sheet while it prints.
 function printYear() {
+  if (!view) return;
   fillYearSheet();
   document.documentElement.classList.add("printing-year");
   window.print();

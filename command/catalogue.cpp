@@ -21,7 +21,7 @@ const char* catalogue_directory = KINDAY_LOCALEDIR;
 namespace {
 
 // The languages that po/ translates, each a catalogue of its own.
-constexpr std::array catalogue_languages{KINDAY_LANGUAGES};
+constexpr std::array catalogue_languages{KINDAY_MESSAGE_LANGUAGES};
 
 // The depth of a catalogue below the directory: <language>/LC_MESSAGES/<file>.
 constexpr int CATALOGUE_DEPTH = 3;
