@@ -11,7 +11,7 @@
 #   cmake -P cmake/languages.cmake             # the messages': es
 #   cmake -DLIST=page -P cmake/languages.cmake # the page's: es
 set(KINDAY_MESSAGE_LANGUAGES es)
-set(KINDAY_PAGE_LANGUAGES es)
+set(KINDAY_PAGE_LANGUAGES es en pt)
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   if(LIST STREQUAL "page")

@@ -4,7 +4,10 @@
 # each word of TABLE that differs from REFERENCE (the page's own language)
 # in its shape: a key missing or extra, a list of another length, a text
 # where a list should be, a phrase whose "%s" and "%d" differ in number or
-# order, or a word left empty. As a script, it checks one table:
+# order, or a word left empty ("about", a note to the table's editors,
+# aside). A null is a fault, but where the reference has one: the first
+# table leaves its report to the command, and a further table's report is
+# checked against the second table's. As a script, it checks one table:
 #
 #   cmake -DREFERENCE=web/words/es.json -DTABLE=web/words/pt.json \
 #     -P cmake/page_words.cmake
@@ -27,6 +30,16 @@ function(kinday_compare_words reference table)
     set_property(GLOBAL APPEND PROPERTY kinday_words_faults "${name}: missing")
     return()
   endif()
+  if(got STREQUAL "NULL")
+    set_property(GLOBAL APPEND PROPERTY kinday_words_faults
+      "${name}: null, which only the first table may be")
+    return()
+  endif()
+  if(want STREQUAL "NULL")
+    # The engine's own language leaves out what it has of its own (its
+    # report): another table's is checked against the second table's.
+    return()
+  endif()
   if(NOT got STREQUAL want)
     set_property(GLOBAL APPEND PROPERTY kinday_words_faults
       "${name}: a ${got}, where the reference has a ${want}")
@@ -40,7 +53,9 @@ function(kinday_compare_words reference table)
       foreach(i RANGE ${last})
         string(JSON key MEMBER "${reference}" ${path} ${i})
         list(APPEND keys "${key}")
-        kinday_compare_words("${reference}" "${table}" ${path} "${key}")
+        if(NOT key STREQUAL "about")  # a note to the table's editors
+          kinday_compare_words("${reference}" "${table}" ${path} "${key}")
+        endif()
       endforeach()
     endif()
     string(JSON count LENGTH "${table}" ${path})
@@ -124,34 +139,46 @@ function(kinday_c_string out text)
   set(${out} "\"${literal}\"" PARENT_SCOPE)
 endfunction()
 
+# Appends to the parent's `fields` the lines that set the record's words
+# from the words at `path` of `table`, an object: a member named K sets
+# words<prefix>.K, a list of texts a std::array, an object the record of
+# that name, and null nothing (the record's null).
+function(kinday_words_fields table prefix)
+  set(path ${ARGN})
+  string(JSON count LENGTH "${table}" ${path})
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON key MEMBER "${table}" ${path} ${i})
+    string(JSON type TYPE "${table}" ${path} ${key})
+    if(type STREQUAL "OBJECT")
+      kinday_words_fields("${table}" "${prefix}.${key}" ${path} ${key})
+    elseif(type STREQUAL "ARRAY")
+      string(JSON n LENGTH "${table}" ${path} ${key})
+      math(EXPR n_last "${n} - 1")
+      set(items "")
+      foreach(j RANGE ${n_last})
+        string(JSON item GET "${table}" ${path} ${key} ${j})
+        kinday_c_string(literal "${item}")
+        list(APPEND items "${literal}")
+      endforeach()
+      list(JOIN items ", " items)
+      string(APPEND fields "  words${prefix}.${key} = {${items}};\n")
+    elseif(type STREQUAL "STRING")
+      string(JSON item GET "${table}" ${path} ${key})
+      kinday_c_string(literal "${item}")
+      string(APPEND fields "  words${prefix}.${key} = ${literal};\n")
+    endif()
+  endforeach()
+  set(fields "${fields}" PARENT_SCOPE)
+endfunction()
+
 function(kinday_page_words json header)
   file(READ "${json}" table)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${json}")
   string(JSON language GET "${table}" language)
   kinday_c_string(language_literal "${language}")
-  string(JSON count LENGTH "${table}" engine)
-  math(EXPR last "${count} - 1")
   set(fields "")
-  foreach(i RANGE ${last})
-    string(JSON key MEMBER "${table}" engine ${i})
-    string(JSON type TYPE "${table}" engine ${key})
-    if(type STREQUAL "ARRAY")
-      string(JSON n LENGTH "${table}" engine ${key})
-      math(EXPR n_last "${n} - 1")
-      set(items "")
-      foreach(j RANGE ${n_last})
-        string(JSON item GET "${table}" engine ${key} ${j})
-        kinday_c_string(literal "${item}")
-        list(APPEND items "${literal}")
-      endforeach()
-      list(JOIN items ", " items)
-      string(APPEND fields "  words.${key} = {${items}};\n")
-    else()
-      string(JSON item GET "${table}" engine ${key})
-      kinday_c_string(literal "${item}")
-      string(APPEND fields "  words.${key} = ${literal};\n")
-    endif()
-  endforeach()
+  kinday_words_fields("${table}" "" engine)
   file(CONFIGURE OUTPUT "${header}" CONTENT
 "// Made by cmake/page_words.cmake from ${json}.
 #pragma once

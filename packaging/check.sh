@@ -9,7 +9,7 @@
 #   bash packaging/check.sh deb     FILE BUILD    (package, package-arm64, ...)
 #   bash packaging/check.sh rpm     FILE BUILD
 #   bash packaging/check.sh windows FILE
-#   bash packaging/check.sh page    FILE [PAGE]   (kinday.html, kinday.<language>.html)
+#   bash packaging/check.sh page    FILE
 #   bash packaging/check.sh site    FILE
 #
 # Every executable runs on the first argument of each row of
@@ -288,7 +288,7 @@ check_windows() {
 }
 
 check_page() {
-  expect_same "$file" "build/web/${build:-kinday.html}"
+  expect_same "$file" build/web/kinday.html
 }
 
 check_site() {

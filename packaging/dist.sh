@@ -207,10 +207,7 @@ workflow() {
 # The page and the site first, built before any test tool has run: their
 # sums, kept here, are what the packed ones must be.
 workflow web-page
-# Each language's page: kinday.html, then kinday.<language>.html.
-mapfile -t pages < <(clean cmake -DLIST=page -P cmake/languages.cmake |
-  sed '1s/.*/kinday.html/; 2,$s/.*/kinday.&.html/')
-page_sums=$(cd build/web-page && sha256sum "${pages[@]}" site/*)
+page_sums=$(cd build/web-page && sha256sum kinday.html site/*)
 
 # The page's tests' tools, from the committed lock, into the export: none
 # of the caller's own (web/node_modules) runs in a release. (--sums runs
@@ -239,10 +236,8 @@ workflow dist
 version=$(cached test CMAKE_PROJECT_VERSION)
 mkdir "$scratch/site"
 tar -C "$scratch/site" -xzf "$files/kinday-$version-site.tar.gz"
-for page in "${pages[@]}"; do
-  cp "$files/${page/kinday/kinday-$version}" "$scratch/site/$page"
-done
-packed_sums=$(cd "$scratch/site" && mv "kinday-$version-site" site && sha256sum "${pages[@]}" site/*)
+packed_sums=$(cp "$files/kinday-$version.html" "$scratch/site/kinday.html" &&
+  cd "$scratch/site" && mv "kinday-$version-site" site && sha256sum kinday.html site/*)
 if [[ $packed_sums != "$page_sums" ]]; then
   echo "dist.sh: the packed page or site is not the one built before the tests:" >&2
   diff <(echo "$page_sums") <(echo "$packed_sums") >&2 || true

@@ -90,14 +90,7 @@ for build in $(package_builds); do
   cp "build/$build/kinday_${version}_$(build_column "$build" deb).deb" \
     "build/$build/kinday-$version-1.$(build_column "$build" rpm).rpm" "$out/"
 done
-# Each language's page (cmake/languages.cmake): the first's is
-# kinday-V.html, each other's kinday-V.<language>.html.
-mapfile -t page_languages < <(cmake -DLIST=page -P cmake/languages.cmake)
-for language in "${page_languages[@]}"; do
-  suffix=.$language
-  [[ $language == "${page_languages[0]}" ]] && suffix=
-  cp "build/web/kinday$suffix.html" "$out/kinday-$version$suffix.html"
-done
+cp build/web/kinday.html "$out/kinday-$version.html"
 dir=kinday-$version-site
 cp -R build/web/site "$stage/$dir"
 settle "$stage/$dir"

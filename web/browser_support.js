@@ -21,7 +21,7 @@ function chromiumFlags(profile) {
     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "--no-default-browser-check",
     "--disable-domain-reliability", "--disable-client-side-phishing-detection",
     "--disable-features=OptimizationHints,MediaRouter,Translate,AutofillServerCommunication",
-    "--metrics-recording-only", "--no-pings", "--lang=en-US",
+    "--metrics-recording-only", "--no-pings", "--lang=es", "--accept-lang=es",
     `--user-data-dir=${profile}`,
   ];
   // Chromium will not start as root with its sandbox; the tests' users

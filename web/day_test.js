@@ -218,10 +218,10 @@ run(async () => {
   await new Promise((r) => setTimeout(r, 300));
   const next = await tab.evaluate(() => {
     const controls = [...document.querySelectorAll("a[href], input, select, button, summary, [tabindex='0']")];
-    return { at: document.activeElement.tagName, focus: document.activeElement.dataset.focus || null,
-      want: controls[controls.indexOf(document.getElementById("date")) + 1].dataset.focus || null };
+    return { next: document.activeElement === controls[controls.indexOf(document.getElementById("date")) + 1],
+      at: document.activeElement.id || document.activeElement.tagName };
   });
-  same([next.at, next.focus], ["A", next.want], "Tab from the date field lands on the next control");
+  check(next.next, "Tab from the date field lands on the next control", next.at);
 
   // Back with the focus in the date field: the field, the report and the
   // address agree, and leaving the field takes the page nowhere.

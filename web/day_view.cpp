@@ -16,6 +16,7 @@
 #include "kin_reading.h"
 #include "line_format.h"
 #include "moon_grid.h"
+#include "page_report.h"
 #include "page_words.h"
 #include "palette.h"
 #include "report.h"
@@ -61,11 +62,9 @@ const kin_reading& reading_of_kin(int kin) {
   return cycle[static_cast<std::size_t>(kin)];
 }
 
-// Returns the report's name of kin index 0..259, UTF-8.
+// Returns the name of kin index 0..259 in the page's words, UTF-8.
 std::string name_of_kin(int kin) {
-  std::array<char, kinday::FETCH_SIZE> latin1{};
-  kinday::format_kin_name(reading_of_kin(kin), latin1.data());
-  return kinday::utf8_of(latin1.data());
+  return kinday::page_kin_name(reading_of_kin(kin));
 }
 
 // Appends the oracle of date `d` with reading `r`.
@@ -101,7 +100,7 @@ void append_wave(std::string& out, const civil_date& d, const kin_reading& r) {
   std::array<char, kinday::FETCH_SIZE> name{};
   kinday::format_line(name.data(), name.size(), kinday::page_text.wave_name,
                       {kinday::page_text.seal_articles[seal],
-                       kinday::utf8_of(kinday::seal_names[seal]).c_str()});
+                       kinday::page_seal_name(static_cast<int>(seal)).c_str()});
   append_json_name(out, "wave");
   out += '{';
   append_text(out, "name", name.data());
@@ -159,9 +158,7 @@ void append_figures(std::string& out, const civil_date& d,
   out += '{';
   append_number(out, "index", harmonic);
   append_text(out, "cell",
-              kinday::utf8_of(kinday::seal_cells[static_cast<std::size_t>(
-                                  first % kinday::SEAL_COUNT)])
-                  .c_str());
+              kinday::page_seal_cell(first % kinday::SEAL_COUNT).c_str());
   append_json_name(out, "kin");
   out += '[';
   for (int kin = first; kin < first + kinday::HARMONIC_LENGTH; ++kin) {
@@ -181,9 +178,7 @@ void append_year(std::string& out, const civil_date& d) {
     kin_reading r{};
     kinday::compute_reading(r, static_cast<std::int16_t>(year),
                             kinday::MOON_YEAR_MONTH, kinday::MOON_YEAR_DAY);
-    std::array<char, kinday::FETCH_SIZE> latin1{};
-    kinday::format_kin_name(r, latin1.data());
-    name = kinday::utf8_of(latin1.data());
+    name = kinday::page_kin_name(r);
   }
   // 26 July Y to 25 July Y + 1, the day out of time: the year 99 has its
   // days too.
@@ -202,6 +197,30 @@ void append_year(std::string& out, const civil_date& d) {
   append_text(out, "span", span.data());
   append_number(out, "ics", kinday_web_has_ics(year));
   out += '}';
+}
+
+// Appends what the day of reading `r` means: its seal's and its tone's
+// action, power and essence, and its tone's question.
+void append_meaning(std::string& out, const kin_reading& r) {
+  const kinday::meaning_words& m = kinday::page_text.meaning;
+  append_json_name(out, "meaning");
+  out += '{';
+  append_json_name(out, "seal");
+  out += '{';
+  append_text(out, "name", kinday::page_seal_name(r.seal).c_str());
+  append_text(out, "action", kinday::web_entry(m.seal_actions, r.seal, ""));
+  append_text(out, "power", kinday::web_entry(m.seal_powers, r.seal, ""));
+  append_text(out, "essence", kinday::web_entry(m.seal_essences, r.seal, ""));
+  out += '}';
+  append_json_name(out, "tone");
+  out += '{';
+  append_number(out, "number", r.tone + 1);
+  append_text(out, "name", kinday::page_tone_name(r.tone).c_str());
+  append_text(out, "action", kinday::web_entry(m.tone_actions, r.tone, ""));
+  append_text(out, "power", kinday::web_entry(m.tone_powers, r.tone, ""));
+  append_text(out, "essence", kinday::web_entry(m.tone_essences, r.tone, ""));
+  append_text(out, "question", kinday::web_entry(m.tone_questions, r.tone, ""));
+  out += "}}";
 }
 
 // Appends the next days of kin `kin` from `today` (NO_DATE: none).
@@ -246,7 +265,11 @@ KINDAY_WEB const char* kinday_web_day_view(const char* address, int month,
   const kin_reading r = kinday::selected_reading;
   const civil_date real = kinday::real_day_of(d);
   view += '{';
-  append_text(view, "report", kinday::utf8_of(report.data()).c_str());
+  append_text(view, "report",
+              kinday::has_page_report()
+                  ? kinday::page_report_of(d).c_str()
+                  : kinday::utf8_of(report.data()).c_str());
+  append_meaning(view, r);
   append_number(view, "kin", r.kin);
   append_text(view, "name", name_of_kin(r.kin).c_str());
   append_number(view, "colour", r.colour);

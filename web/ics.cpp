@@ -7,11 +7,10 @@
 #include <string>
 
 #include "count_calendar.h"
-#include "encoding.h"
 #include "figures.h"
 #include "kin_reading.h"
 #include "line_format.h"
-#include "moon_grid.h"
+#include "page_report.h"
 #include "page_words.h"
 #include "report.h"
 #include "web_export.h"
@@ -92,12 +91,6 @@ std::string kinday::ics_date(const civil_date& d) {
   return text.data();
 }
 
-std::string kinday::utf8_of(const char* text) {
-  std::array<char, 2 * kinday::REPORT_SIZE> out{};
-  kinday::latin1_to_utf8(text, out.data(), out.size());
-  return out.data();
-}
-
 std::string kinday::calendar_head(const std::string& name) {
   std::string head =
       "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//kinday//kinday//ES\r\n"
@@ -137,8 +130,6 @@ KINDAY_WEB const char* kinday_web_ics(int year) {
   const civil_date last = kinday::moon_first_day(year, kinday::DAY_OUT_OF_TIME);
   for (civil_date d = kinday::moon_first_day(year, 0);;
        d = kinday::next_day(d)) {
-    std::array<char, kinday::REPORT_SIZE> report{};
-    kinday::format_report_of(d, report.data());
     const kinday::named_day named = kinday::named_day_of(d);
     std::array<char, 2 * kinday::FETCH_SIZE> summary{};
     kinday::format_line(summary.data(), summary.size(),
@@ -146,7 +137,7 @@ KINDAY_WEB const char* kinday_web_ics(int year) {
                         {kinday::decimal(named.reading.kin + 1).text.data(),
                          named.name.c_str(), named.moon_day.c_str()});
     kinday::append_event(calendar_file, kinday::ics_date(d) + "@kinday.invalid",
-                         d, summary.data(), kinday::utf8_of(report.data()));
+                         d, summary.data(), kinday::page_report_of(d));
     if (kinday::same_day(d, last)) {
       break;
     }

@@ -36,9 +36,6 @@ std::string ics_text(const std::string& text);
 // (years 0..9999): ics_date({7, 26, 2025}) == "20250726".
 std::string ics_date(const civil_date& d);
 
-// Returns the Latin-1 `text` (a report's, a kin's name) as UTF-8.
-std::string utf8_of(const char* text);
-
 // Returns the lines that open a calendar named `name`.
 std::string calendar_head(const std::string& name);
 

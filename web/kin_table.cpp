@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "count_calendar.h"
 #include "figures.h"
 #include "kin_cycle.h"
+#include "page_report.h"
 #include "palette.h"
 #include "report.h"
 #include "vocabulary.h"
@@ -24,7 +26,7 @@ const kinday::kin_reading* kin_reading_of(int kin) {
 
 constexpr int MOST_DAYS_OF_KIN = 100;  // the days of a kin listed at most
 
-std::array<char, kinday::FETCH_SIZE> kin_name{};
+std::string name;  // the last name asked for
 
 }  // namespace
 
@@ -69,11 +71,8 @@ KINDAY_WEB int kinday_web_kin_in_central_column(int kin) {
 
 KINDAY_WEB const char* kinday_web_kin_name(int kin) {
   const kinday::kin_reading* r = kin_reading_of(kin);
-  if (r == nullptr) {
-    return "";
-  }
-  kinday::format_kin_name(*r, kin_name.data());
-  return kin_name.data();
+  name = r != nullptr ? kinday::page_kin_name(*r) : "";
+  return name.c_str();
 }
 
 KINDAY_WEB int kinday_web_kin_of(int seal, int tone) {
@@ -85,14 +84,15 @@ KINDAY_WEB int kinday_web_kin_of(int seal, int tone) {
 }
 
 KINDAY_WEB const char* kinday_web_seal_name(int seal) {
-  return kinday::web_entry(kinday::seal_names, seal, "");
+  name = seal >= 0 && seal < kinday::SEAL_COUNT ? kinday::page_seal_name(seal)
+                                                : "";
+  return name.c_str();
 }
 
 KINDAY_WEB const char* kinday_web_tone_name(int tone) {
-  // tone_names goes on with the day out of time's name, which is no tone.
-  return tone >= 0 && tone < kinday::TONE_COUNT
-             ? kinday::web_entry(kinday::tone_names, tone, "")
-             : "";
+  name = tone >= 0 && tone < kinday::TONE_COUNT ? kinday::page_tone_name(tone)
+                                                : "";
+  return name.c_str();
 }
 
 KINDAY_WEB const char* kinday_web_colour_name(int colour) {

@@ -1,7 +1,7 @@
 // kin_table: what each kin of the count is, for the web page's grid, its
-// finder and its marks: the facts of kin_cycle.h, the report's names
-// (vocabulary.h) and the fills of palette.h, and the finder's days of a
-// kin (figures.h). None reads a selected date.
+// finder and its marks: the facts of kin_cycle.h, the names in the page's
+// language (page_report.h) and the fills of palette.h, and the finder's days of
+// a kin (figures.h). None reads a selected date.
 //
 // Kin are indexes 0..259 (the kin number is kin + 1), seals 0..19 and
 // tones 0..12. Every function takes any integer: one outside the range it
@@ -31,15 +31,17 @@ int kinday_web_kin_colour(int kin);
 int kinday_web_kin_is_portal(int kin);
 int kinday_web_kin_in_central_column(int kin);
 
-// Returns the report's name of kin index 0..259, its seal, tone and colour
-// ("Hechicero Electrico Blanco"), NUL-terminated Latin-1.
+// Returns the name of kin index 0..259 in the page's language, its seal,
+// tone and colour ("Hechicero Electrico Blanco"), UTF-8, which lives
+// until the next call of a name.
 const char* kinday_web_kin_name(int kin);
 
 // Returns the kin index of seal 0..19 and tone 0..12, or -1.
 int kinday_web_kin_of(int seal, int tone);
 
-// Return the report's names, NUL-terminated Latin-1: of seal 0..19
-// ("Dragon"), of tone 0..12 ("Magnetico"), of colour 0..3 ("Rojo").
+// Return the names in the page's language, UTF-8, which live until the
+// next call of a name: of seal 0..19 ("Dragon"), of tone 0..12
+// ("Magnetico"); and the report's name of colour 0..3 ("Rojo"), Latin-1.
 const char* kinday_web_seal_name(int seal);
 const char* kinday_web_tone_name(int tone);
 const char* kinday_web_colour_name(int colour);

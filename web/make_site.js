@@ -1,23 +1,25 @@
 // Finishes the web page and makes the site around it, at build time:
 //
 //   build/web/kinday.html            the one-file page, its script (script/)
-//                                    and its words (words/) inside it,
-//                                    with its Content
+//                                    and the words of every language
+//                                    (words/) inside it, which speaks the
+//                                    reader's language, with its Content
 //                                    Security Policy: only its own inline
 //                                    script and style (by hash) and its
 //                                    WebAssembly
 //   build/web/site/index.html        the same page for a web server, with
-//                  manifest.webmanifest  its web app manifest (Spanish),
+//                  manifest.webmanifest  its web app manifest (the first
+//                                        language's),
+//                  index.L.html,         for each language L, the page
+//                  manifest.L.webmanifest  in L and its manifest,
 //                  sw.js                 a service worker that keeps the
 //                                        site for offline use,
 //                  icon-192.png, icon-512.png  icons drawn from the kin
 //                                        grid, by the engine's own count,
 //                  robots.txt
-//   and for each further language L: build/web/kinday.L.html and
-//   build/web/site/index.L.html.
 //
 //   node make_site.js build/web/kinday_page.html build/web/kinday_engine.js build/web \
-//     web/words/es.json [web/words/L.json...]
+//     web/words/es.json [web/words/L.json...]   (the first the engine's own)
 "use strict";
 const crypto = require("crypto");
 const fs = require("fs");
@@ -43,9 +45,9 @@ if (require.main !== module) return;
 const [pagePath, enginePath, outDir, ...wordsPaths] = process.argv.slice(2);
 
 // The page's script, its files in the order they run (each in script/).
-const SCRIPT = ["engine.js", "grid.js", "moon.js", "oracle_wave.js", "week.js", "finder.js",
-  "calendar_file.js", "year_sheet.js", "share.js", "people_store.js", "people.js", "day.js", "offline.js",
-  "start.js"];
+const SCRIPT = ["engine.js", "language.js", "grid.js", "moon.js", "meaning.js", "oracle_wave.js",
+  "week.js", "finder.js", "calendar_file.js", "year_sheet.js", "share.js", "people_store.js", "people.js",
+  "day.js", "offline.js", "start.js"];
 
 // Returns `text` as HTML text, for an element or an attribute.
 function escaped(text) {
@@ -53,34 +55,48 @@ function escaped(text) {
     .replace(/"/g, "&quot;");
 }
 
+// Returns the help as its list of terms, whose texts are the table's own
+// markup, and the legend with a swatch before each colour, in the words
+// of `page` (a table's "page"); the page's script makes them so too.
+const specials = {
+  help: (page) => page.help.map(([term, text]) => `<dt>${escaped(term)}</dt><dd>${text}</dd>`).join("\n"),
+  legend: (page) => page.legend.replace("%s", page.colours.map((name, colour) =>
+    `<span class="swatch" data-colour="${colour}"></span>${escaped(name)}`).join(", ")),
+};
+
 // Returns `html` with each name in double brackets replaced by its word of
-// `words` (a table of words/): the page's words as text, the help as its
-// list of terms, whose texts are the table's own markup, and the legend
-// with a swatch before each colour. A name the table lacks is an error.
+// `words` (a table of words/), and marked with its name for the page's
+// script, which sets the words of another language: an element whose
+// whole text is a word gets data-w="name", an attribute whose value is
+// one data-w-<attribute>="name", and the help, a list of its own, gets
+// data-w="help". A name the table lacks is an error.
 function withWords(html, words) {
   const page = words.page;
-  const special = {
-    language: () => escaped(words.language),
-    help: () => "<dl>\n" + page.help.map(([term, text]) => `<dt>${escaped(term)}</dt>\n<dd>${text}</dd>`)
-      .join("\n") + "\n</dl>",
-    legend: () => page.legend.replace("%s", page.colours.map((name, colour) =>
-      `<span class="swatch" data-colour="${colour}"></span>${escaped(name)}`).join(", ")),
-  };
-  return html.replace(/\[\[([a-z_]+)\]\]/g, (mark, name) => {
-    if (special[name]) return special[name]();
+  const word = (name) => {
     if (typeof page[name] !== "string") throw new Error(`${words.language}: no word "${name}" for the page`);
-    return escaped(page[name]);
-  });
+    return page[name];
+  };
+  return html
+    .replace(/\[\[help\]\]/, () => `<dl data-w="help">\n${specials.help(page)}\n</dl>`)
+    .replace(/<html lang="\[\[language\]\]">/, () => `<html lang="${escaped(words.language)}">`)
+    .replace(/<([a-z0-9]+)([^>]*)>\[\[([a-z_]+)\]\]<\/\1>/g, (mark, tag, attributes, name) =>
+      `<${tag}${attributes} data-w="${name}">${specials[name] ? specials[name](page) : escaped(word(name))}</${tag}>`)
+    .replace(/ ([a-z-]+)="\[\[([a-z_]+)\]\]"/g, (mark, attribute, name) =>
+      ` ${attribute}="${escaped(word(name))}" data-w-${attribute}="${name}"`)
+    .replace(/\[\[([a-z_]+)\]\]/, (mark) => { throw new Error(`${mark}: a word the page cannot mark`); });
 }
 
-// Returns the page's script in the language of `words`: its words, then
-// its files, without their lines of comment (each file's comments are
-// for its readers, not the page's).
-function scriptOf(words) {
-  const own = { language: words.language, script: words.script, engine: words.engine };
+// Returns the page's script: the words of every language (`tables`), the
+// language its address says (`language`, or null for the reader's own),
+// then its files, without their lines of comment (each file's comments
+// are for its readers, not the page's).
+function scriptOf(tables, language) {
+  const all = Object.fromEntries(tables.map((words) =>
+    [words.language, { language: words.language, page: words.page, script: words.script, engine: words.engine }]));
   const code = (name) => fs.readFileSync(path.join(__dirname, "script", name), "utf8")
     .split("\n").filter((line) => !/^\s*\/\//.test(line)).join("\n");
-  return `var WORDS = ${JSON.stringify(own)};\n` + SCRIPT.map(code).join("\n");
+  return `var WORDS_BY_LANGUAGE = ${JSON.stringify(all)};\nvar PAGE_LANGUAGE = ${JSON.stringify(language)};\n` +
+    SCRIPT.map(code).join("\n");
 }
 
 // Returns the CSP hash source of an inline script's or style's text.
@@ -190,46 +206,57 @@ require(path.resolve(enginePath))().then((engine) => {
     });
   };
 
-  // Each language's page: its words in place, its script inside it, where
-  // the page names it. The first language's is the page, and the site's
-  // index.
+  // The pages: each holds the words of every language, its markup in one
+  // of them, and its script inside it, where the page names it. The
+  // one-file page and the site's index speak the reader's language, their
+  // markup the first's; the site's index.<language>.html speaks its own,
+  // each with its manifest, and names the others (hreflang).
   const shell = fs.readFileSync(pagePath, "utf8").replace("<meta charset=\"utf-8\">",
     `<meta charset="utf-8">\n<meta name="theme-color" content="${theme}">`);
   const tables = wordsPaths.map((p) => JSON.parse(fs.readFileSync(p, "utf8")));
+  const first = tables[0];
   const site = path.join(outDir, "site");
   fs.mkdirSync(site, { recursive: true });
-  const files = {};
-  tables.forEach((words, i) => {
-    const page = withWords(shell, words)
-      .replace("<script src=\"script/\"></script>", () => `<script>\n${scriptOf(words)}</script>`);
-    const suffix = i === 0 ? "" : "." + words.language;
-    fs.writeFileSync(path.join(outDir, `kinday${suffix}.html`), withPolicy(page, false));
-    const served = page.replace("<meta charset=\"utf-8\">", [
-      "<meta charset=\"utf-8\">",
-      "<link rel=\"manifest\" href=\"manifest.webmanifest\">",
-      "<link rel=\"icon\" href=\"icon-192.png\" type=\"image/png\">",
-      "<link rel=\"apple-touch-icon\" href=\"icon-192.png\">",
-    ].join("\n"));
-    files[`index${suffix}.html`] = withPolicy(served, true);
-  });
-  const words = tables[0];
+  const pageOf = (words, language, head) => withWords(shell, words)
+    .replace("<meta charset=\"utf-8\">", () => ["<meta charset=\"utf-8\">", ...head].join("\n"))
+    .replace("<script src=\"script/\"></script>", () => `<script>\n${scriptOf(tables, language)}</script>`);
+  fs.writeFileSync(path.join(outDir, "kinday.html"), withPolicy(pageOf(first, null, []), false));
+  const alternates = [...tables.map((words) =>
+    `<link rel="alternate" hreflang="${words.language}" href="index.${words.language}.html">`),
+  "<link rel=\"alternate\" hreflang=\"x-default\" href=\"./\">"];
+  const siteHead = (manifest) => [
+    `<link rel="manifest" href="${manifest}">`,
+    "<link rel=\"icon\" href=\"icon-192.png\" type=\"image/png\">",
+    "<link rel=\"apple-touch-icon\" href=\"icon-192.png\">",
+    ...alternates,
+  ];
+  // A manifest in the words of `words`, whose app starts at `start`.
+  const manifestOf = (words, start) => JSON.stringify({
+    name: words.page.title,
+    short_name: "kinday",
+    description: words.page.app_description,
+    lang: words.language,
+    start_url: start,
+    scope: "./",
+    display: "standalone",
+    background_color: "#ffffff",
+    theme_color: theme,
+    icons: [
+      { src: "icon-192.png", sizes: "192x192", type: "image/png", purpose: "any" },
+      { src: "icon-512.png", sizes: "512x512", type: "image/png", purpose: "any" },
+      { src: "icon-512.png", sizes: "512x512", type: "image/png", purpose: "maskable" },
+    ],
+  }, null, 2) + "\n";
+  const files = {
+    "index.html": withPolicy(pageOf(first, null, siteHead("manifest.webmanifest")), true),
+    "manifest.webmanifest": manifestOf(first, "./"),
+  };
+  for (const words of tables) {
+    const language = words.language;
+    files[`index.${language}.html`] = withPolicy(pageOf(words, language, siteHead(`manifest.${language}.webmanifest`)), true);
+    files[`manifest.${language}.webmanifest`] = manifestOf(words, `index.${language}.html`);
+  }
   Object.assign(files, {
-    "manifest.webmanifest": JSON.stringify({
-      name: words.page.title,
-      short_name: "kinday",
-      description: words.page.app_description,
-      lang: words.language,
-      start_url: "./",
-      scope: "./",
-      display: "standalone",
-      background_color: "#ffffff",
-      theme_color: theme,
-      icons: [
-        { src: "icon-192.png", sizes: "192x192", type: "image/png", purpose: "any" },
-        { src: "icon-512.png", sizes: "512x512", type: "image/png", purpose: "any" },
-        { src: "icon-512.png", sizes: "512x512", type: "image/png", purpose: "maskable" },
-      ],
-    }, null, 2) + "\n",
     "icon-192.png": icon(192),
     "icon-512.png": icon(512),
     "robots.txt": "User-agent: *\nAllow: /\n",

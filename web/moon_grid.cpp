@@ -41,30 +41,6 @@ void kinday::format_moon_title(int moon, char* out, std::size_t size) {
                w.moon_animal_articles[m], w.moon_animals[m]});
 }
 
-void kinday::format_moon_day(const kin_reading& reading, char* out,
-                             std::size_t size) {
-  if (reading.moon == DAY_OUT_OF_TIME) {
-    format_line(out, size, page_text.out_of_time, {});
-    return;
-  }
-  format_line(out, size, page_text.moon_day,
-              {decimal(reading.day_in_moon + 1).text.data(),
-               page_text.moon_names[static_cast<std::size_t>(reading.moon)]});
-}
-
-kinday::named_day kinday::named_day_of(const civil_date& d) {
-  named_day named{reading_of(d), "", ""};
-  std::array<char, FETCH_SIZE> latin1{};
-  format_kin_name(named.reading, latin1.data());
-  std::array<char, 2 * FETCH_SIZE> utf8{};
-  latin1_to_utf8(latin1.data(), utf8.data(), utf8.size());
-  named.name = utf8.data();
-  std::array<char, 96> place{};
-  format_moon_day(named.reading, place.data(), place.size());
-  named.moon_day = place.data();
-  return named;
-}
-
 void kinday::append_moon_view(std::string& out, const civil_date& d,
                               const kin_reading& r) {
   const int moon = shown_moon(r);
@@ -77,6 +53,9 @@ void kinday::append_moon_view(std::string& out, const civil_date& d,
   append_json_text(out, title.data());
   append_json_name(out, "days");
   out += std::to_string(MOON_LENGTH);
+  append_json_name(out, "question");
+  append_json_text(
+      out, page_text.meaning.tone_questions[static_cast<std::size_t>(moon)]);
   append_json_name(out, "selected");
   out +=
       std::to_string(r.moon == DAY_OUT_OF_TIME ? MOON_LENGTH : r.day_in_moon);

@@ -8,8 +8,6 @@
 // day on.
 //
 //   format_moon_title(7, out, size);  // "Luna 8 Galáctica del Halcón"
-//   named_day_of({7, 26, 1995}).name;      // "Hechicero Electrico Blanco"
-//   named_day_of({7, 26, 1995}).moon_day;  // "1 Magnética"
 #pragma once
 
 #include <cstddef>
@@ -24,25 +22,9 @@ namespace kinday {
 // page's words: "Luna 8 Galáctica del Halcón" for moon 7.
 void format_moon_title(int moon, char* out, std::size_t size);
 
-// Writes into `out` (of `size` bytes) the place in the moons of a
-// reading's day in the page's words: "23 Galáctica", or "Día fuera del
-// tiempo".
-void format_moon_day(const kin_reading& reading, char* out, std::size_t size);
-
-// A day as the page's lists and calendar files name it: its reading, its
-// kin's name (the report's seal, tone and colour, as UTF-8) and its place
-// in the moons (format_moon_day).
-struct named_day {
-  kin_reading reading;
-  std::string name;      // "Hechicero Electrico Blanco"
-  std::string moon_day;  // "1 Magnética"
-};
-
-// Returns the named day of date `d` (month 1..12, day 1..31).
-named_day named_day_of(const civil_date& d);
-
 // Appends to `out` the moon that the page shows around selected date `d`
-// with reading `r`, as a JSON object: its "title", its "days" (28: a
+// with reading `r`, as a JSON object: its "title", the "question" of its
+// tone (page_words.h's meaning), its "days" (28: a
 // further cell is the day out of time), its "selected" cell, and its
 // "cells" (null where a cell has no date), each with its date's forms
 // (json.h), its "kin" 0..259, the report's "mark" (" C", " *" or ""), the
@@ -50,7 +32,8 @@ named_day named_day_of(const civil_date& d);
 // column (1 or 0), and "also", the 29 February that 1 March stands for,
 // or null:
 //
-//   {"title":"Luna 8 Galáctica del Halcón","days":28,"selected":22,
+//   {"title":"Luna 8 Galáctica del Halcón","question":"¿Vivo lo que
+//    creo?","days":28,"selected":22,
 //    "cells":[{"iso":"2024-02-07","address":"#2-7-2024","day":7,
 //    "month":"febrero","year":2024,"kin":111,"mark":"","fill":"#f1c40f",
 //    "portal":0,"central":0,"also":null}, ...]}

@@ -1,12 +1,14 @@
 // page_words: the web page's own words that the engine writes into the
 // page, UTF-8: the names of the figures around a day's kin (figures.h),
 // the moons, their animals and the months, and the phrases they are set
-// in. Their table is web/words/<language>.json, "engine", which the build
-// writes into built_in_words (cmake/page_words.cmake); a page in another
-// language gives the engine its own (kinday_web_set_word). The report's
-// words stay the command's (vocabulary.h): "Galactico" there, "Galáctica"
-// here. Each phrase's "%s" and "%d" are filled by format_line
-// (line_format.h), in order.
+// in; what a day means; and, for a language other than the engine's own,
+// the words of its report and the count's names. Their table is
+// web/words/<language>.json, "engine", which the build writes into
+// built_in_words (cmake/page_words.cmake); a page in another language gives the
+// engine its own (kinday_web_set_word). The report's words, in the engine's own
+// language, stay the command's (vocabulary.h): "Galactico" there, "Galáctica"
+// here. Each phrase's "%s" and "%d" are filled by format_line (line_format.h),
+// in order.
 //
 //   format_line(out, size, page_text.wave_name,
 //               {page_text.seal_articles[0], seal_names[0]});
@@ -26,6 +28,71 @@ namespace kinday {
 
 // The castles: the count's 260 kin in runs of 52.
 inline constexpr int CASTLE_COUNT = KIN_COUNT / CASTLE_LENGTH;
+
+// The words of a report in the page's language, for a language whose
+// report is not the command's (the engine's own language's is: its table
+// gives none, and every pointer here is null). The report has the
+// command's lines in the command's order (report.h), each built as the
+// command builds it, from these words:
+//
+//   "26 July 1995"                                  date
+//   "White Electric Wizard"                         the kin's name
+//   "Day 1 of the Magnetic Moon, Kin 94"            kin_line
+//   "I Activate in order to Enchant,"               line_1
+//   "Bonding Receptivity."                          line_2
+//   "I seal the Output of Timelessness"             line_3
+//   "With the Electric tone of Service."            line_4
+//   "I am guided by the power of Endlessness."      guide, or own_guide
+//   "I am a Galactic Activation Portal."            portal, or nothing
+struct report_words {
+  const char* date;       // its day, month and year: "%d %s %d"
+  const char* kin_line;   // its place in the moons, kin and mark
+  const char* line_1;     // the tone's power, as "I" do it, for the
+                          // seal's action: "I %s in order to %s,"
+  const char* line_2;     // the tone's action, doing it, and the seal's
+                          // essence: "%s %s."
+  const char* line_3;     // the seal's cell and power: "I seal the %s %s"
+  const char* line_4;     // the tone and its essence: "With the %s tone %s."
+  const char* guide;      // the guide seal's power
+  const char* own_guide;  // when the guide is the seal itself
+  const char* portal;     // an activation portal's line
+  // The kin's name: the words "seal", "tone" and "colour" in the order
+  // the language names a kin ("colour", "tone", "seal" in English).
+  std::array<const char*, 3> name_order;
+  // The seals' names and genders ("m" or "f"), by seal 0..19; the tones'
+  // and the colours' names, for a seal of each gender.
+  std::array<const char*, SEAL_COUNT> seal_names;
+  std::array<const char*, SEAL_COUNT> seal_genders;
+  std::array<const char*, TONE_COUNT> tone_names;
+  std::array<const char*, TONE_COUNT> tone_names_feminine;
+  std::array<const char*, 4> colour_names;
+  std::array<const char*, 4> colour_names_feminine;
+  // The tones' powers as "I" do them ("Unify"), their actions as one
+  // does them ("Attracting"), and their essences as line_4 sets them ("of
+  // Purpose"), by tone 0..12.
+  std::array<const char*, TONE_COUNT> tone_powers_done;
+  std::array<const char*, TONE_COUNT> tone_actions_doing;
+  std::array<const char*, TONE_COUNT> tone_essences_of;
+  // The seals' essences as line_2 sets them, their powers as line_3 and
+  // the guide set them ("of Birth"), by seal 0..19; and the cells, by
+  // seal / 4 ("Input", "Store", "Process", "Output", "Matrix").
+  std::array<const char*, SEAL_COUNT> seal_essences_set;
+  std::array<const char*, SEAL_COUNT> seal_powers_of;
+  std::array<const char*, SEAL_COUNT / 4> seal_cells;
+};
+
+// What a day means, in the page's words: each seal's and each tone's
+// action, power and essence, and each tone's question, which is also the
+// question of the moon of that tone.
+struct meaning_words {
+  std::array<const char*, SEAL_COUNT> seal_actions;
+  std::array<const char*, SEAL_COUNT> seal_powers;
+  std::array<const char*, SEAL_COUNT> seal_essences;
+  std::array<const char*, TONE_COUNT> tone_actions;
+  std::array<const char*, TONE_COUNT> tone_powers;
+  std::array<const char*, TONE_COUNT> tone_essences;
+  std::array<const char*, TONE_COUNT> tone_questions;
+};
 
 struct page_words {
   const char* language;  // its tag, "es"
@@ -68,10 +135,19 @@ struct page_words {
   // The months, by month 1..12 minus 1 (the report writes its own,
   // "augosto", from vocabulary.h).
   std::array<const char*, 12> months;
+
+  meaning_words meaning;
+  report_words report;  // all null for the engine's own language
 };
 
 // The words the engine writes: built_in_words until the page gives its
-// own. Only kinday_web_set_word (page_words.cpp) changes them.
+// own. Only kinday_web_set_word and kinday_web_use_built_in_words
+// (page_words.cpp) change them.
 extern page_words page_text;
+
+// Returns whether the page's words have a report of their own; without,
+// the report and the count's names are the command's (report.h,
+// vocabulary.h).
+bool has_page_report();
 
 }  // namespace kinday

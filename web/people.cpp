@@ -12,7 +12,7 @@
 #include "ics.h"
 #include "kin_reading.h"
 #include "line_format.h"
-#include "moon_grid.h"
+#include "page_report.h"
 #include "page_words.h"
 #include "report.h"
 #include "web_export.h"

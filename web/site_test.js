@@ -20,9 +20,9 @@ const { launch, afterShown, shownIn, palette, serve, folderAnswer, run, check, s
 const [buildDir, chromium] = process.argv.slice(2);
 const siteDir = path.resolve(buildDir, "site");
 const onePage = url.pathToFileURL(path.resolve(buildDir, "kinday.html")).href;
-// What a first visit may transfer: the page, which holds the engine, its
-// manifest and icons.
-const FIRST_VISIT_BYTES = 160 * 1000;
+// What a first visit may transfer: the page, which holds the engine and
+// the words of its three languages, its manifest and icons.
+const FIRST_VISIT_BYTES = 200 * 1000;
 
 
 // Returns a PNG's size and its pixel(x, y) as "#rrggbb": 8-bit RGBA, as

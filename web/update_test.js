@@ -34,8 +34,8 @@ function release(a, change) {
 
 const A = readSite(siteDir);
 const B = release(A, (files) => {
-  files["index.html"] = files["index.html"].replace("<h1>La lectura kin de una fecha</h1>",
-    "<h1>La lectura kin de una fecha, B</h1>");
+  files["index.html"] = files["index.html"].replace("<h1 data-w=\"heading\">",
+    "<h1 data-w=\"heading\" data-release=\"B\">");
 });
 const onlyManifest = release(A, (files) => {
   files["manifest.webmanifest"] = files["manifest.webmanifest"].replace("kinday: la lectura", "kinday, B: la lectura");
@@ -103,11 +103,11 @@ run(async () => {
           kept[name].push([...new Uint8Array(digest)].map((x) => x.toString(16).padStart(2, "0")).join(""));
         }
       }
-      return { heading: document.querySelector("h1").textContent, kept };
+      return { release: document.querySelector("h1").dataset.release || "A", kept };
     });
     const releases = new Set(Object.values(seen.kept).flat().map((sum) => releaseOf(sum, b)));
     releases.delete("both");  // the files that the two releases share
-    return { shows: seen.heading.endsWith(", B") ? "B" : "A", caches: Object.keys(seen.kept).length,
+    return { shows: seen.release, caches: Object.keys(seen.kept).length,
       keeps: [...releases].sort().join("") };
   }
 

@@ -40,8 +40,9 @@ function showMessage(text) {
   });
   delete document.getElementById("heptad").dataset.heptad;
   delete document.getElementById("harmonic").dataset.harmonic;
-  document.title = pageTitle;
+  document.title = WORDS.page.title;
   document.querySelector("#wave ol").textContent = "";
+  document.querySelector("#meaning dl").textContent = "";
   offerCalendar(null);
   markKin(-1);
   document.documentElement.dataset.shownAt = performance.now().toFixed(1);
@@ -56,8 +57,6 @@ function showReport(report) {
     shown.lastChild.textContent = line;
   });
 }
-
-var pageTitle = document.title;  // the page's own, for no day
 
 // Shows the report of the date the address selects over today, and all
 // that the page lays out around it. The control that had the focus keeps
@@ -88,6 +87,7 @@ function show() {
   document.getElementById("year").textContent = view.year.name ?
       say(WORDS.script.named_year, view.year.name, view.year.span) : say(WORDS.script.year, view.year.span);
   document.title = say(WORDS.script.title, shortDate(view.day), view.kin + 1, view.name);
+  buildMeaning(view);
   buildFacts(view);
   buildHeptad(view);
   buildHarmonic(view);

@@ -1,13 +1,15 @@
 // What every view of the page shares, and the one place where the names
 // they share are declared: the engine (day_view.h and the rest), the
-// page's words (WORDS, from web/words/<language>.json, which make_site.js
-// puts before these files), the day the page shows (view) and the forms
-// of a date. The page's script computes no figure of its own: it lays out
+// page's words in its language (WORDS, one of WORDS_BY_LANGUAGE, from
+// web/words/<language>.json, which make_site.js puts before these files
+// with PAGE_LANGUAGE, the language of the page's address, or null), the
+// day the page shows (view) and the forms of a date. The page's script computes no figure of its own: it lays out
 // what the engine says. Text from the address is only ever set as text
 // (textContent), never as markup. Each file after this one says at its
 // top which of these names it uses.
 "use strict";
 var engine = null;  // the engine, once it runs
+var WORDS = null;   // the words of the page's language (language.js)
 var view = null;    // the day the page shows (day_view.h), null for none
 var cells = [];     // the grid's cell of each kin (grid.js)
 // The year whose calendar file is offered, null for none; undefined until
@@ -43,21 +45,40 @@ function utf8(ptr) {
   return engine.UTF8ToString(ptr);
 }
 
-// Gives the engine the page's own words where they are not its own
-// (page_words.h): each is copied into the engine's memory, for good.
+// Gives the engine the words of the page's language (page_words.h): its
+// own language's are its own, and another's are copied into the engine's
+// memory once, for good, and given to it again at each change of language.
+// A word of a record is named by its path ("report.seal_names"), and the
+// null of the engine's own language (its report) gives nothing.
+var taughtWords = {};  // by language: the [name, index, text] of each word
 function teachWords() {
+  engine._kinday_web_use_built_in_words();
   if (WORDS.language === utf8(engine._kinday_web_words_language())) return;
-  var copy = function (text) {
-    var size = engine.lengthBytesUTF8(text) + 1;
-    var ptr = engine._malloc(size);
-    engine.stringToUTF8(text, ptr, size);
-    return ptr;
-  };
-  Object.keys(WORDS.engine).forEach(function (name) {
-    var namePtr = copy(name);
-    [].concat(WORDS.engine[name]).forEach(function (text, index) {
-      engine._kinday_web_set_word(namePtr, index, copy(text));
-    });
+  if (!taughtWords[WORDS.language]) {
+    var copy = function (text) {
+      var size = engine.lengthBytesUTF8(text) + 1;
+      var ptr = engine._malloc(size);
+      engine.stringToUTF8(text, ptr, size);
+      return ptr;
+    };
+    var words = [];
+    var walk = function (prefix, table) {
+      Object.keys(table).forEach(function (key) {
+        var value = table[key];
+        if (value === null) return;
+        if (typeof value === "object" && !Array.isArray(value)) {
+          walk(prefix + key + ".", value);
+          return;
+        }
+        var namePtr = copy(prefix + key);
+        [].concat(value).forEach(function (text, index) { words.push([namePtr, index, copy(text)]); });
+      });
+    };
+    walk("", WORDS.engine);
+    taughtWords[WORDS.language] = words;
+  }
+  taughtWords[WORDS.language].forEach(function (word) {
+    engine._kinday_web_set_word(word[0], word[1], word[2]);
   });
 }
 

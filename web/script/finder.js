@@ -1,17 +1,23 @@
 // The finder: the next days of a kin, named by its number or by its seal
 // and tone; on each day, those of the day's kin, from the day's view.
-// Uses: engine, WORDS, say, latin1, dateOf, longDate.
+// Uses: engine, WORDS, say, utf8, dateOf, longDate.
 
-// Fills the seal and tone lists of the finder, in the count's order.
+// Fills the seal and tone lists of the finder, in the count's order and
+// the page's language, keeping what they had chosen.
 function buildFind() {
   var seals = document.getElementById("find-seal");
-  for (var s = 0; latin1(engine._kinday_web_seal_name(s)); s++) {
-    seals.appendChild(new Option(s + 1 + " " + latin1(engine._kinday_web_seal_name(s)), s));
-  }
   var tones = document.getElementById("find-tone");
-  for (var t = 0; latin1(engine._kinday_web_tone_name(t)); t++) {
-    tones.appendChild(new Option(t + 1 + " " + latin1(engine._kinday_web_tone_name(t)), t));
+  var chosen = [seals.selectedIndex, tones.selectedIndex];
+  seals.textContent = "";
+  tones.textContent = "";
+  for (var s = 0; utf8(engine._kinday_web_seal_name(s)); s++) {
+    seals.appendChild(new Option(s + 1 + " " + utf8(engine._kinday_web_seal_name(s)), s));
   }
+  for (var t = 0; utf8(engine._kinday_web_tone_name(t)); t++) {
+    tones.appendChild(new Option(t + 1 + " " + utf8(engine._kinday_web_tone_name(t)), t));
+  }
+  seals.selectedIndex = chosen[0];
+  tones.selectedIndex = chosen[1];
 }
 
 // How many days the finder lists.
@@ -40,7 +46,7 @@ function listDays(kin, days) {
   document.getElementById("find-seal").value = engine._kinday_web_kin_seal(kin);
   document.getElementById("find-tone").value = engine._kinday_web_kin_tone(kin);
   document.getElementById("find-what").textContent = say(WORDS.script.found, kin + 1,
-      latin1(engine._kinday_web_kin_name(kin)));
+      utf8(engine._kinday_web_kin_name(kin)));
   days.forEach(function (date, nth) {
     var link = found.appendChild(document.createElement("li")).appendChild(
         document.createElement("a"));

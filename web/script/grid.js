@@ -1,16 +1,18 @@
 // The grid of the count: a row for each seal, a column for each run of
 // kin from the Dragon to the Sol (13 of 20), the day's kin marked.
-// Uses: engine, WORDS, cells, say, latin1, swatchOf.
+// Uses: engine, WORDS, cells, say, utf8, swatchOf.
 
-// Builds the grid, once.
+// Builds the grid, in the page's language.
 function buildGrid() {
   var grid = document.getElementById("grid");
+  grid.textContent = "";
+  cells.length = 0;
   var head = grid.insertRow();
   var corner = head.appendChild(document.createElement("th"));
   corner.className = "seal";
   corner.textContent = WORDS.script.seal;
   var rows = [];
-  for (var s = 0; latin1(engine._kinday_web_seal_name(s)); s++) {
+  for (var s = 0; utf8(engine._kinday_web_seal_name(s)); s++) {
     var row = grid.insertRow();
     var label = row.appendChild(document.createElement("th"));
     label.className = "seal";
@@ -18,7 +20,7 @@ function buildGrid() {
     label.appendChild(document.createTextNode(s + 1 + " "));
     var name = label.appendChild(document.createElement("span"));
     name.className = "name";
-    name.textContent = latin1(engine._kinday_web_seal_name(s));
+    name.textContent = utf8(engine._kinday_web_seal_name(s));
     rows.push(row);
   }
   for (var k = 0; engine._kinday_web_kin_seal(k) >= 0; k++) {

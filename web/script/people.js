@@ -7,7 +7,6 @@
 var editing = -1;    // the person the form changes, or -1: a new one
 var removed = null;  // the last removed person and their place, for undo
 var peopleUrls = {};  // each download link's file, made as it is followed
-var addWord = "";     // the form's button's word for a new person
 
 // Returns today in the browser's time zone as [month, day, year].
 function todayParts() {
@@ -15,13 +14,13 @@ function todayParts() {
   return [now.getMonth() + 1, now.getDate(), now.getFullYear()];
 }
 
-// Returns the engine's figures of person `person` (people.h), today:
-// each birth date's once a day, so that a list of hundreds draws again at
+// Returns the engine's figures of person `person` (people.h), today, in
+// the page's language: each birth date's once a day, so that a list of hundreds draws again at
 // once as one person changes.
 var figuresSeen = { today: "", of: {} };
 function figuresOf(person) {
   var t = todayParts();
-  var today = t.join("-");
+  var today = t.join("-") + " " + WORDS.language;
   if (figuresSeen.today !== today) figuresSeen = { today: today, of: {} };
   if (!figuresSeen.of[person.date]) {
     figuresSeen.of[person.date] = JSON.parse(utf8(engine._kinday_web_person(packedOf(person.date),
@@ -122,6 +121,8 @@ function drawPeople() {
     return Math.min(a.f.returnIn, a.f.birthdayIn) - Math.min(b.f.returnIn, b.f.birthdayIn) ||
       a.person.name.localeCompare(b.person.name);
   });
+  document.getElementById("person-submit").textContent = editing >= 0 ? WORDS.script.save :
+    WORDS.page.person_add;
   var list = document.getElementById("people-list");
   var items = document.createDocumentFragment();
   var today = [];
@@ -183,7 +184,7 @@ function endChange() {
   editing = -1;
   document.getElementById("person-name").value = "";
   document.getElementById("person-date").value = "";
-  document.getElementById("person-submit").textContent = addWord;
+  document.getElementById("person-submit").textContent = WORDS.page.person_add;
 }
 
 // Removes person `at`, which the reader can undo at once.
@@ -264,7 +265,6 @@ function importPeople(input) {
 
 // Reads the kept list and makes the section answer the reader.
 function startPeople() {
-  addWord = document.getElementById("person-submit").textContent;
   people = loadPeople();
   drawPeople();
   document.getElementById("person-form").addEventListener("submit", function (event) {
