@@ -44,13 +44,46 @@
 # script runs as root.
 #
 # The bytes depend on the commit and SOURCE_DATE_EPOCH alone (the commit's
-# time when it is not set; digits only), not on the directory, the time,
-# the umask or the caller's environment. It writes nothing outside dist/
-# and build/: its tools get a HOME under build/dist-tree/build/ and a
-# TMPDIR of their own, removed at the end. Needs the packages of every
-# check (README: Quick start), and the npm registry.
+# time when it is not set; seconds since 1970, in digits, in the range a
+# zip's dates hold: 1980 to 2107), not on the directory, the time, the
+# umask or the caller's environment: the script starts again at once in an
+# environment of its own (a fixed PATH, and nothing of the caller's but
+# SOURCE_DATE_EPOCH, TERM and the proxy and certificate settings that npm
+# ci needs), so that no caller's git, GIT_* variable, preload or tool
+# reaches any of it. It writes nothing outside dist/ and build/: its tools
+# get a HOME under build/dist-tree/build/ and a TMPDIR of their own,
+# removed at the end. The new dist/ is made beside the last one and takes
+# its place whole; a dist/ that is a mount point is filled in place, each
+# file whole, from a complete copy. An interrupt, a TERM or a hang-up (or
+# QUIT, as an interrupt) stops the step that runs, its whole process
+# group, within seconds, and exits 130 (129 for a hang-up, 143 for TERM).
+# Needs the packages of every check (README: Quick start), and the npm
+# registry.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# Those of the caller's variables that the release keeps.
+kept_names=(SOURCE_DATE_EPOCH TERM NODE_EXTRA_CA_CERTS SSL_CERT_FILE SSL_CERT_DIR HTTPS_PROXY
+  https_proxy HTTP_PROXY http_proxy NO_PROXY no_proxy)
+own_path=/usr/sbin:/usr/bin:/sbin:/bin
+# Returns whether this bash runs in the release's own environment: the
+# fixed PATH and none but the kept variables (and those bash sets).
+own_environment() {
+  [[ $PATH == "$own_path" ]] || return 1
+  local name
+  for name in $(compgen -e); do
+    case " ${kept_names[*]} PATH PWD OLDPWD SHLVL _ " in
+      *" $name "*) ;;
+      *) return 1 ;;
+    esac
+  done
+}
+if ! own_environment; then
+  kept=()
+  for name in "${kept_names[@]}"; do
+    if [[ -n ${!name+set} ]]; then kept+=("$name=${!name}"); fi
+  done
+  exec /usr/bin/env -i PATH="$own_path" "${kept[@]}" /bin/bash "${BASH_SOURCE[0]}" "$@"
+fi
+cd "${BASH_SOURCE[0]%/*}/.."
 sums_only=0
 case ${1:-} in
   --sums) sums_only=1 ;;
@@ -101,17 +134,52 @@ for name in NODE_EXTRA_CA_CERTS SSL_CERT_FILE SSL_CERT_DIR HTTPS_PROXY https_pro
 done
 
 # The release's time: the caller's SOURCE_DATE_EPOCH, seconds since 1970
-# in digits and nothing else, or the commit's.
+# in digits and nothing else, or the commit's; within the dates that every
+# packer holds, those of a zip (two-second steps from 1980 to 2107, in
+# UTC): 1 January 1980 00:00:00 to 31 December 2107 23:59:58.
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(safe_git log -1 --format=%ct)}
-if [[ ! $SOURCE_DATE_EPOCH =~ ^[0-9]+$ ]]; then
-  echo "dist.sh: SOURCE_DATE_EPOCH is '$SOURCE_DATE_EPOCH': it must be seconds since 1970, in digits" >&2
+epoch_first=315532800 epoch_last=4354819198
+if [[ ! $SOURCE_DATE_EPOCH =~ ^[0-9]{1,11}$ ]] || ((10#$SOURCE_DATE_EPOCH < epoch_first ||
+  10#$SOURCE_DATE_EPOCH > epoch_last)); then
+  echo "dist.sh: SOURCE_DATE_EPOCH is '$SOURCE_DATE_EPOCH': it must be seconds since 1970, in digits," \
+    "from $epoch_first (1980-01-01) to $epoch_last (2107-12-31), the dates a zip holds" >&2
   exit 2
 fi
 umask 022 # files and directories as a packager's are, whatever the caller's
 
+source=$PWD
+child=""  # the process group of the step that runs (run, below)
+exec 3>&2 # the caller's standard error, wherever a step's output goes
+# Ends process group $1 and waits until none of it is left: TERM, then
+# KILL for what is still there 5 seconds on.
+end_group() {
+  kill -TERM -- "-$1" 2>/dev/null || return 0
+  local tick
+  for ((tick = 0; tick < 100; tick++)); do
+    kill -0 -- "-$1" 2>/dev/null || return 0
+    ((tick != 50)) || kill -KILL -- "-$1" 2>/dev/null || true
+    sleep 0.1
+  done
+}
+
+# A signal stops the whole release, the step that runs with its process
+# group and the Wine server, and says so, whatever signal comes after it:
+# the last dist/ stays as it was, and a rerun may start at once. Exits
+# 128 + the signal's number (QUIT as an interrupt).
+stop() {
+  trap '' INT TERM HUP QUIT
+  if [[ -n $child ]]; then end_group "$child"; fi
+  stop_wine "$source/build/dist-tree/build/windows/wineprefix"
+  echo "dist.sh: interrupted; dist/ is as it was" >&3 2>/dev/null || true
+  exit "$1"
+}
+trap 'stop 130' INT QUIT
+trap 'stop 143' TERM
+trap 'stop 129' HUP
+
+
 # The commit alone, exported from its objects (packaging/export.sh); the
 # last release's dist/ stays until this one is whole.
-source=$PWD
 stop_wine "$source/build/dist-tree/build/windows/wineprefix"
 rm -rf build/dist-tree
 mkdir -p build
@@ -121,7 +189,7 @@ logs=build/dist-logs
 mkdir -p "$logs" build/home
 # Whatever the tools write for themselves stays in the build (HOME), or
 # in a temporary folder of the script's own, removed at the end (TMPDIR:
-# under the caller's, as a socket's path must stay short).
+# under /tmp, as a socket's path must stay short).
 home=$PWD/build/home
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -131,39 +199,23 @@ trap 'rm -rf "$scratch"' EXIT
 # UTC, the release's time, and the HOME and TMPDIR above. Nothing else of
 # the caller's (no compiler, flag, include path, preload or tool setting)
 # reaches a build, a test or a packer.
-clean() {
-  env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$home" TMPDIR="$scratch" LC_ALL=C TZ=UTC \
-    SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH" "$@"
-}
+clean_environment=(/usr/bin/env -i PATH="$own_path" HOME="$home" TMPDIR="$scratch" LC_ALL=C TZ=UTC
+  SOURCE_DATE_EPOCH="$SOURCE_DATE_EPOCH")
+clean() { "${clean_environment[@]}" "$@"; }
 
 # Runs a command in the release's environment as a process group of its
-# own, and waits for it: an interrupt stops the whole group (below).
-child=""
-exec 3>&2 # the caller's standard error, wherever a step's output goes
+# own, and waits for it: a signal stops the whole group (below). The
+# background command leads no group (this script runs no job control),
+# so setsid makes its session and group in that same process: $! is the
+# group's number.
 run() {
   local status=0
-  clean setsid "$@" &
+  setsid "${clean_environment[@]}" "$@" &
   child=$!
   wait "$child" || status=$?
   child=""
   return "$status"
 }
-
-# An interrupt or a kill stops the whole release, its children and the
-# Wine server with it, and says so; the last dist/ stays as it was, and a
-# rerun may start at once.
-interrupted() {
-  trap - INT TERM
-  if [[ -n $child ]]; then
-    kill -TERM -- "-$child" 2>/dev/null || true
-    wait "$child" 2>/dev/null || true
-  fi
-  stop_wine "$source/build/dist-tree/build/windows/wineprefix"
-  echo "dist.sh: interrupted; dist/ is as it was" >&3
-  exit 130
-}
-trap interrupted INT TERM
-
 
 # Runs one workflow's steps, or with --sums all but its tests, with the
 # output in build/dist-logs/<preset>.log and its name on standard error
@@ -244,8 +296,29 @@ if [[ $packed_sums != "$page_sums" ]]; then
   exit 1
 fi
 (cd "$files" && sha256sum -- * >SHA256SUMS)
+# The new dist/, whole, beside the last one, then in its place: no signal
+# stops the swap halfway. A mount point cannot be renamed: it is filled in
+# place from the whole copy, each file written beside its place and renamed
+# into it, then the last release's other files removed.
 cd "$source"
-rm -rf dist
-mv "build/dist-tree/$files" dist
+trap '' INT TERM HUP QUIT
+rm -rf dist.new dist.old
+mv "build/dist-tree/$files" dist.new
+if [[ -d dist ]] && mountpoint -q dist; then
+  for file in dist.new/*; do
+    cp -p "$file" "dist/.${file##*/}.new"
+    mv -f "dist/.${file##*/}.new" "dist/${file##*/}"
+  done
+  for file in dist/* dist/.[!.]*; do
+    [[ -e $file && ! -e dist.new/${file##*/} ]] || continue
+    rm -rf "$file"
+  done
+  rm -rf dist.new
+  echo "dist.sh: dist/ is a mount point: its files were replaced in place, each whole"
+else
+  if [[ -e dist ]]; then mv dist dist.old; fi
+  mv dist.new dist
+  rm -rf dist.old
+fi
 echo "dist.sh: dist/ holds, each checked:"
 (cd dist && ls -l --time-style=+ -- * | awk '{ printf "  %10d  %s\n", $5, $6 }')

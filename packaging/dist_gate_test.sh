@@ -19,12 +19,31 @@ export HOME=$scratch/home GIT_CONFIG_NOSYSTEM=1
 mkdir "$HOME"
 git config --global user.name test
 git config --global user.email test@kinday.invalid
-# A dist.sh that lets a change through goes on to build: this cmake stops
-# it there at once.
+# A dist.sh that lets a change through goes on to build: these tools stop
+# it there at once. dist.sh runs its steps with a PATH of its own, so each
+# stub takes the place of the system's tool where the steps find it, in a
+# mount namespace of the test's own (as root, or as an unprivileged user's
+# namespace); where neither can be made, the test goes on without them.
 mkdir "$scratch/bin"
-printf '#!/bin/sh\necho "cmake: not in this test" >&2\nexit 99\n' >"$scratch/bin/cmake"
-chmod +x "$scratch/bin/cmake"
-export PATH=$scratch/bin:$PATH
+printf '#!/bin/sh\necho "$0: not in this test" >&2\nexit 99\n' >"$scratch/bin/stub"
+chmod +x "$scratch/bin/stub"
+stubbed=(cmake ctest cpack npm node em++ emcc)
+stubs=""
+for tool in "${stubbed[@]}"; do
+  if [[ -e /usr/bin/$tool ]]; then stubs+="mount --bind $scratch/bin/stub /usr/bin/$tool && "; fi
+done
+in_stubs() {
+  if unshare -m true 2>/dev/null; then
+    unshare -m sh -c "$stubs exec \"\$@\"" sh "$@"
+  elif unshare -rm true 2>/dev/null; then
+    unshare -rm sh -c "$stubs exec \"\$@\"" sh "$@"
+  else
+    "$@"
+  fi
+}
+if ! unshare -m true 2>/dev/null && ! unshare -rm true 2>/dev/null; then
+  echo "no mount namespace here: dist.sh's tools are not stubbed"
+fi
 
 # Makes a clone with the work tree's dist.sh committed in it, then runs
 # the shell command $2 in it: dist.sh must refuse what it leaves.
@@ -37,7 +56,7 @@ hole() {
   git -C "$clone" commit -qam "the work tree's dist.sh" >/dev/null || true
   mkdir -p "$clone/web/node_modules/puppeteer-core"
   (cd "$clone" && eval "$2")
-  (cd "$clone" && bash packaging/dist.sh >"$scratch/out" 2>"$scratch/said") || status=$?
+  (cd "$clone" && in_stubs bash packaging/dist.sh >"$scratch/out" 2>"$scratch/said") || status=$?
   if ((status == 0)) || ! grep -q 'a release is exactly its commit' "$scratch/said" ||
     [[ -e $clone/dist || -e $clone/build/dist-tree ]]; then
     echo "FAIL $what: dist.sh exits $status and says:"
@@ -60,16 +79,19 @@ hole "a hidden CMakeUserPresets.json" \
   'echo CMakeUserPresets.json >>.git/info/exclude && echo "{\"version\": 6}" >CMakeUserPresets.json'
 git config --global --unset core.excludesFile || true
 
-# A release's time that is not seconds since 1970, in digits, stops it
-# before it exports or builds anything.
-for epoch in abc -5 1e9 "12 34"; do
+# A release's time that is not seconds since 1970, in digits, or that a
+# zip cannot hold (before 1980, after 2107), stops it before it exports or
+# builds anything.
+for epoch in abc -5 1e9 "12 34" 315532799 4354819199 99999999999; do
   rm -rf "$scratch/clone"
   git clone -q "$source_dir" "$scratch/clone"
   cp "$source_dir/packaging/dist.sh" "$scratch/clone/packaging/dist.sh"
   git -C "$scratch/clone" commit -qam "the work tree's dist.sh" >/dev/null || true
   status=0
-  (cd "$scratch/clone" && SOURCE_DATE_EPOCH=$epoch bash packaging/dist.sh >/dev/null 2>"$scratch/said") || status=$?
-  if ((status == 0)) || ! grep -q 'SOURCE_DATE_EPOCH is' "$scratch/said" || [[ -e $scratch/clone/build/dist-tree ]]; then
+  (cd "$scratch/clone" && SOURCE_DATE_EPOCH=$epoch in_stubs bash packaging/dist.sh >/dev/null 2>"$scratch/said") ||
+    status=$?
+  if ((status == 0)) || ! grep -q "SOURCE_DATE_EPOCH is '$epoch': .* from 315532800 (1980-01-01) to 4354819198 (2107-12-31)" \
+    "$scratch/said" || [[ -e $scratch/clone/build/dist-tree ]]; then
     echo "FAIL SOURCE_DATE_EPOCH=$epoch: dist.sh exits $status and says:"
     head -n 5 "$scratch/said"
     failed=1
@@ -86,7 +108,7 @@ printf '#!/bin/sh\ntouch "%s"\n' "$scratch/mark" >"$scratch/clone/.git/hooks/pos
 chmod +x "$scratch/clone/.git/hooks/post-index-change"
 git -C "$scratch/clone" config core.fsmonitor "$scratch/clone/.git/hooks/post-index-change"
 echo >>"$scratch/clone/README.md"  # refused, after it has read the state
-(cd "$scratch/clone" && bash packaging/dist.sh >/dev/null 2>&1) || true
+(cd "$scratch/clone" && in_stubs bash packaging/dist.sh >/dev/null 2>&1) || true
 if [[ -e $scratch/mark ]]; then
   echo "FAIL a hook or the fsmonitor of the clone ran in dist.sh"
   failed=1

@@ -26,7 +26,10 @@ const kinday::kin_reading* kin_reading_of(int kin) {
 
 constexpr int MOST_DAYS_OF_KIN = 100;  // the days of a kin listed at most
 
-std::string name;  // the last name asked for
+// The last name each export gave.
+std::string kin_name;
+std::string seal_name;
+std::string tone_name;
 
 }  // namespace
 
@@ -71,8 +74,8 @@ KINDAY_WEB int kinday_web_kin_in_central_column(int kin) {
 
 KINDAY_WEB const char* kinday_web_kin_name(int kin) {
   const kinday::kin_reading* r = kin_reading_of(kin);
-  name = r != nullptr ? kinday::page_kin_name(*r) : "";
-  return name.c_str();
+  kin_name = r != nullptr ? kinday::page_kin_name(*r) : "";
+  return kin_name.c_str();
 }
 
 KINDAY_WEB int kinday_web_kin_of(int seal, int tone) {
@@ -84,15 +87,17 @@ KINDAY_WEB int kinday_web_kin_of(int seal, int tone) {
 }
 
 KINDAY_WEB const char* kinday_web_seal_name(int seal) {
-  name = seal >= 0 && seal < kinday::SEAL_COUNT ? kinday::page_seal_name(seal)
-                                                : "";
-  return name.c_str();
+  seal_name = seal >= 0 && seal < kinday::SEAL_COUNT
+                  ? kinday::page_seal_name(seal)
+                  : "";
+  return seal_name.c_str();
 }
 
 KINDAY_WEB const char* kinday_web_tone_name(int tone) {
-  name = tone >= 0 && tone < kinday::TONE_COUNT ? kinday::page_tone_name(tone)
-                                                : "";
-  return name.c_str();
+  tone_name = tone >= 0 && tone < kinday::TONE_COUNT
+                  ? kinday::page_tone_name(tone)
+                  : "";
+  return tone_name.c_str();
 }
 
 KINDAY_WEB const char* kinday_web_colour_name(int colour) {

@@ -33,14 +33,14 @@ int kinday_web_kin_in_central_column(int kin);
 
 // Returns the name of kin index 0..259 in the page's language, its seal,
 // tone and colour ("Hechicero Electrico Blanco"), UTF-8, which lives
-// until the next call of a name.
+// until its next call.
 const char* kinday_web_kin_name(int kin);
 
 // Returns the kin index of seal 0..19 and tone 0..12, or -1.
 int kinday_web_kin_of(int seal, int tone);
 
-// Return the names in the page's language, UTF-8, which live until the
-// next call of a name: of seal 0..19 ("Dragon"), of tone 0..12
+// Return the names in the page's language, UTF-8, each of which lives
+// until the next call of its function: of seal 0..19 ("Dragon"), of tone 0..12
 // ("Magnetico"); and the report's name of colour 0..3 ("Rojo"), Latin-1.
 const char* kinday_web_seal_name(int seal);
 const char* kinday_web_tone_name(int tone);
