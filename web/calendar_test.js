@@ -410,17 +410,28 @@ async function clockedTab(browser, at) {
   return tab;
 }
 
-// What cannot be read: an address too long for the engine's memory,
-// and a clock outside the years 100..32767.
+// What cannot be read: an address the engine's memory cannot hold (its
+// allocation failing), and a clock outside the years 100..32767. A long
+// address that it can hold (12 MB, its memory growing) reads as the
+// command reads its argument: its first three fields.
 async function whatCannotBeRead({ browser, tab, open, report }) {
   await open("#7-26-1995");
   await afterShown(tab, () => tab.evaluate(() => { location.hash = "7-26-1995/" + "9".repeat(12 * 1000 * 1000); }));
+  same((await report()).split("\n")[0], "26 julio 1995", "a 12 MB address reads as its first three fields");
+  await afterShown(tab, () => tab.evaluate(() => {
+    window.realMalloc = engine._malloc;
+    engine._malloc = () => 0;
+    location.hash = "7-27-1995";
+  }));
   const tooLong = await report();
   check(/demasiado larga/.test(tooLong) && !tooLong.includes("julio"), "a too long address: a message, no report", tooLong);
   same(await tab.evaluate(() => ["moon", "oracle", "year", "found"].map((id) => document.getElementById(id).textContent)
     .concat([document.querySelectorAll("#wave li").length, document.getElementById("calendar-file").hidden])),
   ["", "", "", "", 0, true], "a too long address leaves no moon, oracle, year, wave or calendar file");
-  await afterShown(tab, () => tab.evaluate(() => { location.hash = "7-27-1995"; }));
+  await afterShown(tab, () => tab.evaluate(() => {
+    engine._malloc = window.realMalloc;
+    location.hash = "7-28-1995";
+  }));
   same(await tab.evaluate(() => [document.getElementById("calendar-file").hidden, document.getElementById("ics").download]),
     [false, "kinday-1995-1996.ics"], "after a message, the same year's calendar file is offered again");
   const clockTab = await clockedTab(browser, Date.UTC(40000, 0, 1, 12));

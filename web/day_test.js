@@ -112,6 +112,9 @@ run(async () => {
       check(!w.day || o.text.endsWith(spoken(w.day.iso)), `${what}: shows its day`, o.text);
       same(o.swatch, got.legend[colourWords.indexOf(w.name.split(" ").pop())], `${what}: its colour`);
     }
+    if (hash === "#2-29-2024") {
+      same(got.oracle.find((o) => o.role === "destiny").href, "#2-29-2024", `${hash}: the destiny leads to the day shown`);
+    }
     const at = Object.fromEntries(got.oracle.map((o) => [o.role, o.box]));
     check(at.guide.bottom <= at.destiny.top && at.occult.top >= at.destiny.bottom &&
       at.antipode.right <= at.destiny.left && at.analog.left >= at.destiny.right,

@@ -87,7 +87,11 @@ void append_oracle(std::string& out, const civil_date& d,
     append_number(out, "kin", kin);
     append_text(out, "name", name_of_kin(kin).c_str());
     append_number(out, "colour", reading_of_kin(kin).colour);
-    append_date(out, "day", kinday::nearest_day_of_kin(d, r, kin));
+    // The destiny's day is the day shown, a 29 February too, which the
+    // count gives 1 March's kin.
+    append_date(out, "day",
+                kin == o.destiny ? kinday::real_day_of(d)
+                                 : kinday::nearest_day_of_kin(d, r, kin));
     out += '}';
   }
   out += ']';

@@ -99,20 +99,24 @@ std::string kinday::calendar_head(const std::string& name) {
   return head;
 }
 
-void kinday::append_event(std::string& out, const std::string& uid,
-                          const civil_date& d, const std::string& summary,
-                          const std::string& description) {
-  const std::string day = ics_date(d);
+void kinday::append_event(std::string& out, const calendar_event& event) {
+  const std::string day = ics_date(event.day);
   out += "BEGIN:VEVENT\r\n";
-  append_folded(out, "UID:" + uid);
-  append_folded(out, "DTSTAMP:" + day + "T000000Z");
+  append_folded(out, "UID:" + event.uid);
+  append_folded(out, "DTSTAMP:" + event.stamp);
   append_folded(out, "DTSTART;VALUE=DATE:" + day);
-  append_folded(out, "DTEND;VALUE=DATE:" + ics_date(next_day(d)));
-  append_folded(out, "SUMMARY:" + ics_text(summary));
-  if (!description.empty()) {
-    append_folded(out, "DESCRIPTION:" + ics_text(description));
+  append_folded(out, "DTEND;VALUE=DATE:" + ics_date(next_day(event.day)));
+  append_folded(out, "SUMMARY:" + ics_text(event.summary));
+  if (!event.description.empty()) {
+    append_folded(out, "DESCRIPTION:" + ics_text(event.description));
   }
-  out += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
+  out += "TRANSP:TRANSPARENT\r\n";
+  if (event.alarm) {
+    out += "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;RELATED=START:PT9H\r\n";
+    append_folded(out, "DESCRIPTION:" + ics_text(event.summary));
+    out += "END:VALARM\r\n";
+  }
+  out += "END:VEVENT\r\n";
 }
 
 extern "C" {
@@ -136,8 +140,11 @@ KINDAY_WEB const char* kinday_web_ics(int year) {
                         kinday::page_text.day_summary,
                         {kinday::decimal(named.reading.kin + 1).text.data(),
                          named.name.c_str(), named.moon_day.c_str()});
-    kinday::append_event(calendar_file, kinday::ics_date(d) + "@kinday.invalid",
-                         d, summary.data(), kinday::page_report_of(d));
+    // The DTSTAMP of the day's midnight: the same year, the same bytes.
+    kinday::append_event(calendar_file,
+                         {d, kinday::ics_date(d) + "@kinday.invalid",
+                          kinday::ics_date(d) + "T000000Z", summary.data(),
+                          kinday::page_report_of(d), false});
     if (kinday::same_day(d, last)) {
       break;
     }

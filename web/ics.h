@@ -39,12 +39,21 @@ std::string ics_date(const civil_date& d);
 // Returns the lines that open a calendar named `name`.
 std::string calendar_head(const std::string& name);
 
-// Appends to `out` the all-day event of real date `d` (years 100..9998)
-// with UID `uid`, its DTSTAMP that day's midnight, UTC, so that the same
-// events give the same bytes, its summary and, unless empty, its
-// description (UTF-8 texts).
-void append_event(std::string& out, const std::string& uid, const civil_date& d,
-                  const std::string& summary, const std::string& description);
+// An all-day event of a calendar file: its date (a real date of the years
+// 100..9998), UID, DTSTAMP ("20251231T235959Z", UTC), summary and, unless
+// empty, description (UTF-8 texts); with `alarm`, a reminder at 09:00 of
+// its day.
+struct calendar_event {
+  civil_date day;
+  std::string uid;
+  std::string stamp;
+  std::string summary;
+  std::string description;
+  bool alarm;
+};
+
+// Appends `event` to `out`.
+void append_event(std::string& out, const calendar_event& event);
 
 }  // namespace kinday
 

@@ -287,7 +287,7 @@ run(async () => {
     await openIn(language, "#7-26-1995");
     files[language] = await tab.evaluate(() => {
       const year = utf8(engine._kinday_web_ics(2025));
-      engine._kinday_web_people_ics_start(12, 29, 2026);
+      engine._kinday_web_people_ics_start(12, 29, 2026, 20261229, 120000, 0);
       const name = engine._malloc(4);
       engine.stringToUTF8("Ana", name, 4);
       engine._kinday_web_people_ics_add(name, 19900517);

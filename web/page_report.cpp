@@ -26,14 +26,6 @@ bool is_feminine(int seal) {
   return std::strcmp(word(page_text.report.seal_genders, seal), "f") == 0;
 }
 
-// Returns `format` with its "%s" and "%d" filled by `texts`, in order.
-std::string filled(const char* format,
-                   std::initializer_list<const char*> texts) {
-  std::array<char, 2 * kinday::SCRATCH_SIZE> line{};
-  kinday::format_line(line.data(), line.size(), format, texts);
-  return line.data();
-}
-
 }  // namespace
 
 void kinday::format_moon_day(const kin_reading& reading, char* out,
@@ -61,6 +53,21 @@ std::string kinday::utf8_of(const char* text) {
   std::array<char, 2 * kinday::REPORT_SIZE> out{};
   kinday::latin1_to_utf8(text, out.data(), out.size());
   return out.data();
+}
+
+std::string kinday::phrase_of(const char* format,
+                              std::initializer_list<std::string> texts) {
+  std::string line;
+  const auto* next = texts.begin();
+  for (const char* c = format; *c != '\0'; ++c) {
+    if (c[0] == '%' && (c[1] == 's' || c[1] == 'd')) {
+      line += next != texts.end() ? *next++ : "";
+      ++c;
+    } else {
+      line += *c;
+    }
+  }
+  return line;
 }
 
 std::string kinday::page_kin_name(const kin_reading& r) {
@@ -113,29 +120,30 @@ std::string kinday::page_report_of(const civil_date& d) {
   const kin_reading& r = day.reading;
   const char* mark = kin_marker(r);
   std::string report =
-      filled(w.date,
-             {decimal(d.day).text.data(), word(page_text.months, d.month - 1),
-              decimal(d.year).text.data()}) +
+      phrase_of(w.date, {decimal(d.day).text.data(),
+                         word(page_text.months, d.month - 1),
+                         decimal(d.year).text.data()}) +
       "\n\n" + day.name + "\n" +
-      filled(w.kin_line, {day.moon_day.c_str(), decimal(r.kin + 1).text.data(),
-                          mark[1] == '\0' ? "" : mark}) +
+      phrase_of(w.kin_line, {day.moon_day, decimal(r.kin + 1).text.data(),
+                             mark[1] == '\0' ? "" : mark}) +
       "\n\n";
-  report += filled(w.line_1, {word(w.tone_powers_done, r.tone),
-                              word(page_text.meaning.seal_actions, r.seal)}) +
-            "\n";
-  report += filled(w.line_2, {word(w.tone_actions_doing, r.tone),
-                              word(w.seal_essences_set, r.seal)}) +
-            "\n";
-  report += filled(w.line_3, {word(w.seal_cells, r.seal / 4),
-                              word(w.seal_powers_of, r.seal)}) +
-            "\n";
-  report += filled(w.line_4, {word(w.tone_names, r.tone),
-                              word(w.tone_essences_of, r.tone)}) +
-            "\n";
   report +=
-      (r.guide == r.seal ? std::string(w.own_guide)
-                         : filled(w.guide, {word(w.seal_powers_of, r.guide)})) +
+      phrase_of(w.line_1, {word(w.tone_powers_done, r.tone),
+                           word(page_text.meaning.seal_actions, r.seal)}) +
       "\n";
+  report += phrase_of(w.line_2, {word(w.tone_actions_doing, r.tone),
+                                 word(w.seal_essences_set, r.seal)}) +
+            "\n";
+  report += phrase_of(w.line_3, {word(w.seal_cells, r.seal / 4),
+                                 word(w.seal_powers_of, r.seal)}) +
+            "\n";
+  report += phrase_of(w.line_4, {word(w.tone_names, r.tone),
+                                 word(w.tone_essences_of, r.tone)}) +
+            "\n";
+  report += (r.guide == r.seal
+                 ? std::string(w.own_guide)
+                 : phrase_of(w.guide, {word(w.seal_powers_of, r.guide)})) +
+            "\n";
   report += std::string(r.portal != 0 ? w.portal : "") + "\n";
   return report;
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "civil_date.h"
@@ -37,6 +38,12 @@ named_day named_day_of(const civil_date& d);
 
 // Returns the Latin-1 `text` (a report's, a kin's name) as UTF-8.
 std::string utf8_of(const char* text);
+
+// Returns phrase `format` of the page's words with each "%s" and "%d"
+// filled by the next of `texts` ("" once they run out), whole however
+// long: phrase_of("Kin %d de %s", {"12", "Ana"}) == "Kin 12 de Ana".
+std::string phrase_of(const char* format,
+                      std::initializer_list<std::string> texts);
 
 // Returns the name of a reading's kin, its seal, tone and colour, in the
 // page's language and order: "Hechicero Electrico Blanco", "White

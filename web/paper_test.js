@@ -10,7 +10,7 @@
 const { execFileSync } = require("child_process");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { launch, pageTab, openPage, run, check, same } = require("./browser_support.js");
+const { launch, pageTab, openPage, run, check, same, serve, folderAnswer } = require("./browser_support.js");
 const words = require("./words/es.json");
 
 const [page, native, chromium] = process.argv.slice(2);
@@ -98,8 +98,10 @@ run(async () => {
     await tab.close();
   }
 
-  // Share: the report and the day's address, through a share sheet; with
-  // only a clipboard, copied, and said; with neither, said.
+  // Share: the report and, from a web server, the day's address (from a
+  // file, no address), through a share sheet; with only a clipboard,
+  // copied, and said; with neither, said.
+  const host = await serve(folderAnswer(path.join(path.dirname(path.resolve(page)), "site")));
   const shares = [
     ["a share sheet", () => {
       navigator.share = (data) => { window.shared = data; return Promise.resolve(); };
@@ -113,28 +115,32 @@ run(async () => {
       Object.defineProperty(navigator, "clipboard", { value: { writeText: () => Promise.reject(new DOMException("no", "NotAllowedError")) } });
     }],
   ];
-  for (const [what, stub] of shares) {
+  for (const [what, stub, from] of shares.flatMap((s) => [[...s, "file"], [...s, "site"]])) {
     const tab = await pageTab(browser);
     await tab.evaluateOnNewDocument(stub);
-    await openPage(tab, pageUrl + "#7-26-1995");
+    const address = (from === "file" ? pageUrl : host.origin + "/") + "#7-26-1995";
+    await openPage(tab, address);
     const before = await tab.evaluate(() => [location.hash, document.getElementById("report").textContent]);
     await tab.click("#share");
     await new Promise((r) => setTimeout(r, 200));
     const got = await tab.evaluate(() => ({ shared: window.shared || null, copied: window.copied || null,
       said: document.getElementById("share-said").textContent, hash: location.hash,
       report: document.getElementById("report").textContent }));
-    const url = pageUrl + "#7-26-1995";
+    const url = from === "file" ? undefined : address;
     if (what === "a share sheet") {
-      same(got.shared && [got.shared.text, got.shared.url], [before[1], url], "with a share sheet: the report and the day's address");
-      same(got.said, "", "with a share sheet: nothing said");
+      same(got.shared && [got.shared.text, got.shared.url], [before[1], url],
+        `from a ${from}, with a share sheet: the report${url ? " and the day's address" : ", no address"}`);
+      same(got.said, "", `from a ${from}, with a share sheet: nothing said`);
     } else if (what === "only a clipboard") {
-      same(got.copied, before[1] + url + "\n", "with only a clipboard: the report and the day's address copied");
-      same(got.said, words.script.share_copied, "with only a clipboard: said");
+      same(got.copied, before[1] + (url ? url + "\n" : ""),
+        `from a ${from}, with only a clipboard: the report${url ? " and the day's address" : ""} copied`);
+      same(got.said, words.script.share_copied, `from a ${from}, with only a clipboard: said`);
     } else {
-      same(got.said, words.script.share_none, "with neither: said");
+      same(got.said, words.script.share_none, `from a ${from}, with neither: said`);
     }
-    same([got.hash, got.report], before, `with ${what}: the page stays as it was`);
+    same([got.hash, got.report], before, `from a ${from}, with ${what}: the page stays as it was`);
     await tab.close();
   }
+  await host.close();
   await browser.close();
 });

@@ -2,14 +2,14 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <numeric>
+#include <cstdio>
 #include <string>
 
 #include "count_calendar.h"
 #include "date_forms.h"
 #include "figures.h"
 #include "ics.h"
+#include "json.h"
 #include "kin_reading.h"
 #include "line_format.h"
 #include "page_report.h"
@@ -61,22 +61,35 @@ std::string people_file;   // its head and events
 std::string people_ended;  // and its end
 civil_date people_from = kinday::NO_DATE;
 
-// Returns the UID's mark of a person: FNV-1a of their name and birth date,
-// in hex, the same for the same person in every file.
+// Returns the UID's mark of a person: their birth date and every byte of
+// their name, in hex, the same for the same person in every file and
+// another for any other: "19900517-416e61" for Ana.
 std::string person_mark(const std::string& name, int birth) {
-  constexpr std::uint32_t FNV_OFFSET = 2166136261U;
-  constexpr std::uint32_t FNV_PRIME = 16777619U;
-  const std::string marked = name + "\n" + std::to_string(birth);
-  const std::uint32_t hash = std::accumulate(
-      marked.begin(), marked.end(), FNV_OFFSET, [](std::uint32_t h, char c) {
-        return (h ^ static_cast<unsigned char>(c)) * FNV_PRIME;
-      });
-  std::array<char, 9> hex{};
-  for (std::size_t i = 0; i < 8; ++i) {
-    hex[7 - i] = "0123456789abcdef"[(hash >> (4 * i)) & 0xFU];
+  std::string mark = std::to_string(birth);
+  mark += '-';
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    mark += "0123456789abcdef"[byte >> 4U];
+    mark += "0123456789abcdef"[byte & 0xFU];
   }
-  return hex.data();
+  return mark;
 }
+
+// Appends `"name":` and `value`, a JSON text, to `out`.
+void append_field(std::string& out, const char* name,
+                  const std::string& value) {
+  kinday::append_json_name(out, name);
+  kinday::append_json_text(out, value.c_str());
+}
+
+// Appends `"name":` and the integer `value` to `out`.
+void append_number(std::string& out, const char* name, int value) {
+  kinday::append_json_name(out, name);
+  out += std::to_string(value);
+}
+
+bool people_alarm = false;  // each event with its reminder
+std::string people_stamp;   // the DTSTAMP of the file's events
 
 }  // namespace
 
@@ -96,23 +109,49 @@ KINDAY_WEB const char* kinday_web_person(int birth, int month, int day,
   const civil_date birthday = kinday::next_birthday(born, today);
   const civil_date return52 =
       kinday::birthday_in(born, born.year + kinday::KIN_YEARS);
-  person = R"({"kin":)" + std::to_string(r.kin) + R"(,"name":")" + named.name +
-           R"(","colour":)" + std::to_string(r.colour) + R"(,"address":"#)" +
-           std::to_string(born.month) + "-" + std::to_string(born.day) + "-" +
-           std::to_string(born.year) + R"(","nextReturn":")" +
-           iso(next_return) + R"(","returnIn":)" +
-           std::to_string(kinday::days_from(today, next_return)) +
-           R"(,"nextBirthday":")" + iso(birthday) + R"(","birthdayIn":)" +
-           std::to_string(kinday::days_from(today, birthday)) +
-           R"(,"birthdayKin":)" + std::to_string(reading_of(birthday).kin) +
-           R"(,"moonDay":")" + named.moon_day + R"(","return52":")" +
-           iso(return52) + R"("})";
+  person.clear();
+  person += '{';
+  append_number(person, "kin", r.kin);
+  append_field(person, "name", named.name);
+  append_number(person, "colour", r.colour);
+  std::string address = "#";
+  address += std::to_string(born.month);
+  address += '-';
+  address += std::to_string(born.day);
+  address += '-';
+  address += std::to_string(born.year);
+  append_field(person, "address", address);
+  append_field(person, "nextReturn", iso(next_return));
+  append_number(person, "returnIn", kinday::days_from(today, next_return));
+  append_field(person, "nextBirthday", iso(birthday));
+  append_number(person, "birthdayIn", kinday::days_from(today, birthday));
+  append_number(person, "birthdayKin", reading_of(birthday).kin);
+  append_field(person, "moonDay", named.moon_day);
+  append_field(person, "return52", iso(return52));
+  append_number(person, "return52In", kinday::days_from(today, return52));
+  person += "}";
   return person.c_str();
 }
 
-KINDAY_WEB int kinday_web_people_ics_start(int month, int day, int year) {
+KINDAY_WEB int kinday_web_people_ics_start(int month, int day, int year,
+                                           int stamp_date, int stamp_time,
+                                           int alarm) {
   people_from = today_of(month, day, year);
   people_file = kinday::calendar_head("kinday");
+  const civil_date stamp = kinday::unpacked_date(stamp_date);
+  if (kinday::same_day(stamp, kinday::NO_DATE) || stamp.year > BIRTH_YEAR_MAX ||
+      stamp_time < 0 || stamp_time > 235959 || stamp_time % 100 > 59 ||
+      stamp_time / 100 % 100 > 59) {
+    people_from = kinday::NO_DATE;
+  } else {
+    std::array<char, 8> time{};
+    std::snprintf(time.data(), time.size(), "%06d", stamp_time);
+    people_stamp = kinday::ics_date(stamp);
+    people_stamp += 'T';
+    people_stamp += time.data();
+    people_stamp += 'Z';
+  }
+  people_alarm = alarm != 0;
   return kinday::same_day(people_from, kinday::NO_DATE) ? 0 : 1;
 }
 
@@ -127,19 +166,31 @@ KINDAY_WEB int kinday_web_people_ics_add(const char* name, int birth) {
   const std::string mark = person_mark(name, birth);
   const kinday::named_day named = kinday::named_day_of(born);
   const kinday::kin_reading& r = named.reading;
-  std::array<char, 512> summary{};  // a name of 60 letters, and more
+  const std::string number = std::to_string(r.kin + 1);
+  // Each event says the kin's name and the day's place in the moons.
+  const auto event = [&](const std::string& kind, const civil_date& d,
+                         const std::string& summary) {
+    const kinday::named_day on = kinday::named_day_of(d);
+    std::string uid = kind;
+    uid += '-';
+    uid += kinday::ics_date(d);
+    uid += '-';
+    uid += mark;
+    uid += "@kinday.invalid";
+    kinday::append_event(people_file,
+                         {d, uid, people_stamp, summary,
+                          kinday::phrase_of(kinday::page_text.day_summary,
+                                            {std::to_string(on.reading.kin + 1),
+                                             on.name, on.moon_day}),
+                          people_alarm});
+  };
   for (int nth = 0;; ++nth) {
     const civil_date d = kinday::day_of_kin_from(people_from, r.kin, nth);
     if (kinday::days_from(d, until) <= 0) {
       break;
     }
-    kinday::format_line(summary.data(), summary.size(),
-                        kinday::page_text.return_summary,
-                        {kinday::decimal(r.kin + 1).text.data(), name});
-    kinday::append_event(
-        people_file,
-        "kin-" + kinday::ics_date(d) + "-" + mark + "@kinday.invalid", d,
-        summary.data(), "");
+    event("kin", d,
+          kinday::phrase_of(kinday::page_text.return_summary, {number, name}));
   }
   for (int year = people_from.year;; ++year) {
     const civil_date d = kinday::birthday_in(born, year);
@@ -149,14 +200,10 @@ KINDAY_WEB int kinday_web_people_ics_add(const char* name, int birth) {
     if (kinday::days_from(people_from, d) < 0) {
       continue;  // this year's is past
     }
-    kinday::format_line(summary.data(), summary.size(),
-                        kinday::page_text.birthday_summary,
-                        {name, named.moon_day.c_str(),
-                         kinday::decimal(reading_of(d).kin + 1).text.data()});
-    kinday::append_event(
-        people_file,
-        "birthday-" + kinday::ics_date(d) + "-" + mark + "@kinday.invalid", d,
-        summary.data(), "");
+    event("birthday", d,
+          kinday::phrase_of(
+              kinday::page_text.birthday_summary,
+              {name, named.moon_day, std::to_string(reading_of(d).kin + 1)}));
   }
   return 1;
 }

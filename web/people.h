@@ -10,7 +10,7 @@
 //   kinday_web_person(19950726, 12, 19, 2026);
 //     // {"kin":143,"name":"Mano Magnetico Azul",...,
 //     //  "nextReturn":"2027-01-07","returnIn":19,...}
-//   kinday_web_people_ics_start(12, 19, 2026);
+//   kinday_web_people_ics_start(12, 19, 2026, 20261219, 93000, 0);
 //   kinday_web_people_ics_add("Ana", 19950726);
 //   kinday_web_people_ics();  // "BEGIN:VCALENDAR\r\n..."
 #pragma once
@@ -27,17 +27,24 @@ extern "C" {
 // birthday from today on (1 March for a 29 February in a common year),
 // "birthdayIn", "birthdayKin" its kin, and "moonDay" its place in the
 // moons, the birth date's ("1 Magnética", "Día fuera del tiempo");
-// "return52", the 52nd birthday, on which the birth kin comes back.
+// "return52", the 52nd birthday, on which the birth kin comes back, and
+// "return52In", the days to it (below 0 once it is past).
 const char* kinday_web_person(int birth, int month, int day, int year);
 
 // Starts a calendar file of the people's returns and birthdays from today
-// (month, day, year) for ten years. Returns 1, or 0 for a today outside
-// the dates above, after which nothing is added.
-int kinday_web_people_ics_start(int month, int day, int year);
+// (month, day, year) for ten years, made at `stamp_date` (yyyymmdd) and
+// `stamp_time` (hhmmss), UTC, each event with a reminder at 09:00 of its
+// day when `alarm` is not 0. Returns 1, or 0 for a today outside the
+// dates above or no such time, after which nothing is added.
+int kinday_web_people_ics_start(int month, int day, int year, int stamp_date,
+                                int stamp_time, int alarm);
 
 // Adds to the file the returns and birthdays of `name` (UTF-8), born on
 // `birth`, each an all-day event whose UID stays the same from one file
-// to the next. Returns 1, or 0 for a birth outside the dates above.
+// to the next and is no other person's (their birth date and every byte
+// of their name), whose summary holds the whole name and whose
+// description says the day's kin and place in the moons. Returns 1, or 0
+// for a birth outside the dates above.
 int kinday_web_people_ics_add(const char* name, int birth);
 
 // Returns the file, ended, which lives until the next start.

@@ -92,7 +92,7 @@ run(async () => {
     // The figures of a table of birth dates, against the native engine.
     {
       const births = ["2000-02-29", "1990-03-01", "1995-07-25", "1995-07-26", "1985-12-31", "0100-01-01",
-        todayIso, "9999-12-31"];
+        todayIso];
       const tab = await profile("figures");
       await importText(tab, peopleFile(births.map((b, i) => [`P${i}`, b])));
       const shown = await list(tab);
@@ -100,7 +100,7 @@ run(async () => {
       for (const [i, birth] of births.entries()) {
         const want = nativePerson(birth);
         const got = shown.people.find((p) => p.name === `P${i}`);
-        same([got.date, got.kin, got.nextReturn, got.nextBirthday, got.birthdayKin, got.return52],
+        same([got.date, got.kin, got.nextReturn, got.nextBirthday, got.birthdayKin, got["return-52"]],
           [birth, String(want.kin + 1), want.nextReturn, want.nextBirthday, String(want.birthdayKin + 1), want.return52],
           `born ${birth}: the birth kin, the next return, the next birthday, its kin, the 52nd`);
         check(got.text.includes(want.name) && got.text.includes(want.moonDay),
@@ -111,6 +111,10 @@ run(async () => {
         return Math.min(w.returnIn, w.birthdayIn);
       });
       same(soonest, [...soonest].sort((a, b) => a - b), "the list is ordered by the next day that comes");
+      await tab.emulateMediaType("print");
+      same(await tab.evaluate(() => getComputedStyle(document.getElementById("today-people")).display), "none",
+        "the day in print leaves the reader's people off paper");
+      await tab.emulateMediaType(null);
       const born = nativePerson(todayIso);
       check(shown.today.includes("Hoy vuelve el kin de P6") &&
         shown.today.includes(`Hoy es el cumplea\u00f1os de P6: kin ${born.birthdayKin + 1}`),
@@ -167,12 +171,141 @@ run(async () => {
       shown = await list(tab);
       same([shown.people.length, shown.said], [2, "Personas a\u00f1adidas: 0; ya estaban en la lista: 2."],
         "a second import adds nothing");
-      for (const bad of ["not json", "{\"format\":\"kinday-personas\",\"version\":2,\"people\":[]}",
-        peopleFile([["", "1990-01-01"]]), peopleFile([["Eva", "1990-02-30"]]), "[]"]) {
+      // A file that is not the list, and one with a person who cannot be
+      // in it: refused whole, saying which person and why.
+      for (const [bad, said] of [["not json", words.script.import_bad],
+        ["{\"format\":\"kinday-personas\",\"version\":2,\"people\":[]}", words.script.import_bad],
+        ["[]", words.script.import_bad],
+        [peopleFile([["Eva", "1990-01-01"], ["", "1990-01-01"]]), "Ese archivo no es una lista de personas de " +
+          "kinday: la persona 2, \u00ab\u00bb, no puede estar en ella: Escriba el nombre de la persona. La lista no cambia."],
+        [peopleFile([["Eva", "1990-02-30"]]), "Ese archivo no es una lista de personas de kinday: la persona 1, " +
+          "\u00abEva\u00bb, no puede estar en ella: Escriba una fecha de nacimiento entre el a\u00f1o 100 y el 9999. " +
+          "La lista no cambia."]]) {
         await importText(tab, bad);
         shown = await list(tab);
-        same([shown.people.length, shown.said], [2, words.script.import_bad], `a broken import (${bad.slice(0, 30)}) changes nothing`);
+        same([shown.people.length, shown.said], [2, said], `a broken import (${bad.slice(0, 30)}) changes nothing`);
       }
+      await tab.browserContext().close();
+    }
+
+    // What a reader with a family met: a change begun and given up, or
+    // made and undone; two pages of one browser; names as readers see
+    // them; births that cannot be; a 52nd birthday that is past.
+    {
+      const tab = await profile("family");
+      await add(tab, "Sof\u00eda", "03031970");
+      await tab.click("#people-list li button");  // Cambiar a Sofía
+      const editing = await tab.evaluate(() => [document.getElementById("person-editing").textContent,
+        document.getElementById("person-cancel").hidden, document.getElementById("person-submit").textContent]);
+      same(editing, ["Cambiando a Sof\u00eda:", false, "Guardar"], "a change says whom it changes, and offers Cancel");
+      await tab.keyboard.press("Escape");
+      same(await tab.evaluate(() => [document.getElementById("person-name").value,
+        document.getElementById("person-editing").hidden, document.getElementById("person-submit").textContent]),
+      ["", true, "A\u00f1adir"], "Escape gives the change up");
+      await add(tab, "Pedro", "03031970");
+      same((await list(tab)).people.map((p) => p.name).sort(), ["Pedro", "Sof\u00eda"], "then a new person is added, not put in her place");
+      await tab.click("#people-list li[data-name='Sof\u00eda'] button");
+      await tab.$eval("#person-name", (e) => { e.value = ""; });
+      await tab.type("#person-name", "Sof\u00eda Ana");
+      await tab.keyboard.press("Enter");
+      let shown = await list(tab);
+      same([shown.people.map((p) => p.name).sort(), shown.said.startsWith("Se cambi\u00f3 a Sof\u00eda Ana")],
+        [["Pedro", "Sof\u00eda Ana"], true], "a change is said");
+      await tab.click("#people-undo");
+      same((await list(tab)).people.map((p) => p.name).sort(), ["Pedro", "Sof\u00eda"], "and can be undone");
+      // Two pages on one profile: neither loses the other's people.
+      const other = await tab.browserContext().newPage();
+      await openPage(other, pageUrl);
+      await tab.bringToFront();  // (a page the reader has in front, as puppeteer's clicks need)
+      await add(tab, "Ana", "05171990");
+      await other.bringToFront();
+      await add(other, "Bob", "06011991");
+      await tab.bringToFront();
+      await new Promise((r) => setTimeout(r, 300));
+      const stored = JSON.parse(await tab.evaluate(() => localStorage.getItem("kinday.personas"))).people.map((p) => p.name);
+      same(stored.sort(), ["Ana", "Bob", "Pedro", "Sof\u00eda"], "two pages of one browser keep each other's people");
+      same((await list(tab)).people.map((p) => p.name).sort(), ["Ana", "Bob", "Pedro", "Sof\u00eda"],
+        "a page follows the other's change");
+      await other.close();
+      // Names counted and compared as readers see them; births that
+      // cannot be; a past 52nd birthday.
+      const family = "\ud83d\udc68\u200d\ud83d\udc69\u200d\ud83d\udc67\u200d\ud83d\udc66".repeat(13);
+      const decomposed = "e\u0301".repeat(51);
+      for (const [name, date, said] of [[family, "2001-01-01", ""], [decomposed, "2001-01-02", ""],
+        ["x".repeat(60), "2001-01-03", ""], ["Jos\u00e9", "1960-01-01", ""],
+        ["Jose\u0301", "1960-01-01", words.script.person_twice], ["Nadie", "9999-12-31", words.script.person_future]]) {
+        await tab.evaluate((n, d) => {
+          document.getElementById("person-name").value = n;
+          document.getElementById("person-date").value = d;
+        }, name, date);
+        await tab.click("#person-submit");
+        same((await list(tab)).said, said, `${name.length > 20 ? name.slice(0, 4) + "..." : name} born ${date}`);
+      }
+      const jose = (await list(tab)).people.find((p) => p.name === "Jos\u00e9");
+      check(jose.text.includes("Cumpli\u00f3 52 a\u00f1os, con su kin de nacimiento: 1 enero 2012"),
+        "a past 52nd birthday is said in the past", jose.text);
+      same((await list(tab)).people.find((p) => p.name === "Sof\u00eda")["return-52"], "2022-03-03",
+        "each person's data-return-52");
+      await tab.browserContext().close();
+    }
+
+    // The people's calendar file as readers' calendars keep it: a UID that
+    // no other person shares, names equal but for their controls one
+    // person, no letter cut or joined, the file made now, each event
+    // described, a reminder when asked for; and 2,000 people with long
+    // names, and an import of 20,000 up to the list's 5,000.
+    {
+      const tab = await profile("calendar");
+      await importText(tab, peopleFile([["Persona 332789", "1990-05-17"], ["Persona 529192", "1990-05-17"],
+        ["Ana", "1980-01-01"], ["Ana\u0000", "1980-01-01"], ["Ana\u0085", "1980-01-01"], ["Lone\ud800A", "1981-01-01"],
+        ["\u00f1".repeat(60), "1982-01-01"]]));
+      same((await list(tab)).people.map((p) => p.name).sort(),
+        ["Ana", "Lone\ufffdA", "Persona 332789", "Persona 529192", "\u00f1".repeat(60)],
+        "names equal but for their controls are one person; a lone surrogate is U+FFFD");
+      await tab.click("#people-alarm");
+      const file = (await download(tab, "people-ics")).replace(/\r\n /g, "");
+      const events = file.split("BEGIN:VEVENT").slice(1);
+      const uids = events.map((e) => e.match(/\r\nUID:([^\r]*)/)[1]);
+      same(new Set(uids).size, uids.length, "no two events share a UID");
+      const byName = (name) => events.filter((e) => e.includes(`SUMMARY:Kin `) && e.includes(` de ${name}\r\n`));
+      check(byName("Persona 332789").length > 0 && byName("Persona 529192").length > 0,
+        "two people of one birth date have their own events");
+      check(file.includes(`de ${"\u00f1".repeat(60)}\r\n`) && file.includes("de Lone\ufffdA\r\n"),
+        "no name cut or joined in the middle of a letter");
+      const stamps = new Set(events.map((e) => e.match(/\r\nDTSTAMP:([^\r]*)/)[1]));
+      const stamp = [...stamps][0];
+      const made = `${stamp.slice(0, 4)}-${stamp.slice(4, 6)}-${stamp.slice(6, 8)}T${stamp.slice(9, 11)}:${stamp.slice(11, 13)}:${stamp.slice(13, 15)}Z`;
+      check(stamps.size === 1 && Math.abs(Date.parse(made) - Date.now()) < 120000, "DTSTAMP: the time of the export, UTC", stamp);
+      check(events.every((e) => /\r\nDESCRIPTION:Kin \d+ [^\r]+ \u00b7 [^\r]+\r\n/.test(e) &&
+        e.includes("BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;RELATED=START:PT9H\r\n")),
+      "each event says its day's kin and place in the moons, with its reminder at 09:00");
+      // A page word with a quotation mark or a backslash stays within the
+      // engine's JSON.
+      const quoted = await tab.evaluate(() => {
+        const copy = (text) => { const p = engine._malloc(64); engine.stringToUTF8(text, p, 64); return p; };
+        engine._kinday_web_set_word(copy("moon_names"), 0, copy("Mag\"n\u00e9\\tica"));
+        const person = JSON.parse(utf8(engine._kinday_web_person(19950726, 12, 29, 2026))).moonDay;
+        const moon = JSON.parse(utf8(engine._kinday_web_day_view(0, 7, 26, 1995))).moon.title;
+        engine._kinday_web_use_built_in_words();
+        return [person, moon];
+      });
+      same(quoted, ["1 Mag\"n\u00e9\\tica", "Luna 1 Mag\"n\u00e9\\tica del Murci\u00e9lago"], "a word with \" and \\ in the engine's JSON");
+      // 2,000 people with names of 60 letters: the file, and no page.
+      const long = Array.from({ length: 2000 }, (_, i) => [`${String(i).padStart(4, "0")} ${"\u00e1".repeat(55)}`,
+        `${1900 + (i % 120)}-${String(1 + (i % 12)).padStart(2, "0")}-${String(1 + (i % 28)).padStart(2, "0")}`]);
+      await importText(tab, peopleFile(long));
+      const big = await download(tab, "people-ics");
+      check(big.startsWith("BEGIN:VCALENDAR") && !big.includes("<html") &&
+        big.split("BEGIN:VEVENT").length - 1 > 2000 * 20, "2,000 people with long names: their calendar file",
+      big.slice(0, 60));
+      // 20,000 imported: the list takes up to 5,000, and says so.
+      const crowd = Array.from({ length: 20000 }, (_, i) => [`P${i}`, `${1900 + (i % 120)}-01-01`]);
+      const started = Date.now();
+      await importText(tab, peopleFile(crowd));
+      console.log(`20,000 people: imported in ${Date.now() - started} ms`);
+      const crowded = await list(tab);
+      same([crowded.people.length, crowded.said], [5000, "Personas a\u00f1adidas: 2995; ya estaban en la lista: 0. " +
+        "La lista no puede pasar de 5000 personas; no se a\u00f1adieron 17005."], "20,000 imported: the cap, said");
       await tab.browserContext().close();
     }
 
@@ -224,7 +357,9 @@ run(async () => {
       await importText(tab, peopleFile(hostile.map((n, i) => [n, `199${i}-02-2${i}`])));
       const page1 = await tab.evaluate(() => ({ imgs: document.querySelectorAll("#people-list img").length,
         pwned: window.pwned || null, names: [...document.querySelectorAll("#people-list .who")].map((e) => e.textContent) }));
-      same([page1.imgs, page1.pwned, page1.names.sort()], [0, null, [...hostile].sort()], "hostile names are shown as text");
+      // (Their controls left out, as the list keeps names.)
+      same([page1.imgs, page1.pwned, page1.names.sort()], [0, null, hostile.map((n) => n.replace(/[\u0000-\u001f]/g, "")).sort()],
+        "hostile names are shown as text");
       await tab.evaluate(fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"));
       for (const scheme of ["light", "dark"]) {
         for (const width of [360, 1280]) {
@@ -269,8 +404,9 @@ events = [(str(e["UID"]), str(e["SUMMARY"]), e["DTSTART"].dt.isoformat(), str(e[
 print(json.dumps(events))`, icsPath], { maxBuffer: 64 << 20 }).toString("utf8"));
       const byPerson = {};
       for (const [uid, summary, start, stamp] of read) {
-        check(/^\d{8}T000000Z$/.test(stamp), "each DTSTAMP in UTC", stamp);
-        const [kind, , mark] = uid.split("@")[0].split("-");
+        check(/^\d{8}T\d{6}Z$/.test(stamp) && stamp === read[0][3], "each DTSTAMP the file's making, in UTC", stamp);
+        const [kind, , ...person] = uid.split("@")[0].split("-");
+        const mark = person.join("-");
         (byPerson[mark] = byPerson[mark] || { kin: [], birthday: [], summary }).hasOwnProperty(kind);
         byPerson[mark][kind].push(start);
         if (kind === "birthday") byPerson[mark].summary = summary;

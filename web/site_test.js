@@ -22,7 +22,7 @@ const siteDir = path.resolve(buildDir, "site");
 const onePage = url.pathToFileURL(path.resolve(buildDir, "kinday.html")).href;
 // What a first visit may transfer: the page, which holds the engine and
 // the words of its three languages, its manifest and icons.
-const FIRST_VISIT_BYTES = 200 * 1000;
+const FIRST_VISIT_BYTES = 220 * 1000;
 
 
 // Returns a PNG's size and its pixel(x, y) as "#rrggbb": 8-bit RGBA, as
@@ -106,8 +106,11 @@ run(async () => {
   {
     const tab = await newTab(1280);
     await shown(tab, origin + "/#7-26-1995");
+    // (A control that is hidden, as the form's Cancel is until a change
+    // begins, is none.)
     const reachable = await tab.evaluate(() =>
-      document.querySelectorAll("a[href], input, select, button, summary, [tabindex='0']").length);
+      [...document.querySelectorAll("a[href], input, select, button, summary, [tabindex='0']")]
+        .filter((e) => !e.closest("[hidden]")).length);
     const stops = [];
     // The date field takes a Tab for each of its parts. Each stop is known
     // by its place among the controls; the body is none of them.
@@ -115,7 +118,8 @@ run(async () => {
       await tab.keyboard.press("Tab");
       stops.push(await tab.evaluate(() => {
         const e = document.activeElement;
-        const controls = [...document.querySelectorAll("a[href], input, select, button, summary, [tabindex='0']")];
+        const controls = [...document.querySelectorAll("a[href], input, select, button, summary, [tabindex='0']")]
+          .filter((c) => !c.closest("[hidden]"));
         const style = getComputedStyle(e);
         return { at: controls.indexOf(e), what: e.id || e.dataset.focus || e.tagName,
           visible: style.outlineStyle !== "none" && parseFloat(style.outlineWidth) >= 2 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "count_calendar.h"
+#include "json.h"
 #include "kin_reading.h"
 #include "line_format.h"
 #include "moon_grid.h"
@@ -27,15 +28,17 @@ void append_day(std::string& out, int year, int count) {
   kinday::kin_reading r{};
   kinday::compute_reading(r, d.year, d.month, d.day);
   const char* mark = kinday::kin_marker(r);
-  out += R"({"day":)" + std::to_string(d.day) + R"(,"month":")" +
-         kinday::page_text.months[static_cast<std::size_t>(d.month - 1)] +
-         R"(","kin":)" + std::to_string(r.kin) + R"(,"mark":")" +
+  out += R"({"day":)" + std::to_string(d.day) + R"(,"month":)";
+  kinday::append_json_text(
+      out, kinday::page_text.months[static_cast<std::size_t>(d.month - 1)]);
+  out += R"(,"kin":)" + std::to_string(r.kin) + R"(,"mark":")" +
          (mark[1] == '\0' ? "" : mark) + R"(","portal":)" +
          std::to_string(r.portal) + R"(,"central":)" +
          std::to_string(r.central_column) + R"(,"also":)";
   if (!kinday::same_day(kinday::leap_day_of(d), kinday::NO_DATE)) {
-    out += R"({"day":29,"month":")" + std::string(kinday::page_text.months[1]) +
-           R"("}})";
+    out += R"({"day":29,"month":)";
+    kinday::append_json_text(out, kinday::page_text.months[1]);
+    out += "}}";
   } else {
     out += "null}";
   }
@@ -53,8 +56,9 @@ KINDAY_WEB const char* kinday_web_year_sheet(int year) {
   for (int moon = 0; moon < kinday::MOON_COUNT; ++moon) {
     std::array<char, 96> title{};
     kinday::format_moon_title(moon, title.data(), title.size());
-    sheet += std::string(moon > 0 ? "," : "") + R"({"title":")" + title.data() +
-             R"(","days":[)";
+    sheet += std::string(moon > 0 ? "," : "") + R"({"title":)";
+    kinday::append_json_text(sheet, title.data());
+    sheet += R"(,"days":[)";
     for (int day = 0; day < kinday::MOON_LENGTH; ++day) {
       if (day > 0) {
         sheet += ",";

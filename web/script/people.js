@@ -2,10 +2,14 @@
 // list with each one's kin, its next return and their next birthday, the
 // day's note of today's returns and birthdays (#today-people), and their
 // export, import and calendar file. Every figure is the engine's
-// (people.h); a name is only ever set as text.
+// (people.h); a name is only ever set as text. Each change reads the
+// stored list again first and changes that, so that two pages of one
+// browser never lose each other's people, and a page follows the other's
+// changes as they are kept.
 // Uses: engine, WORDS, people, store, say, utf8, swatchOf.
-var editing = -1;    // the person the form changes, or -1: a new one
-var removed = null;  // the last removed person and their place, for undo
+var editing = null;  // the key of the person the form changes, or null
+var undone = null;   // what undoes the last removal or change
+
 var peopleUrls = {};  // each download link's file, made as it is followed
 
 // Returns today in the browser's time zone as [month, day, year].
@@ -44,6 +48,7 @@ function isoDate(iso) {
 
 // Says `text` beside the form, and offers an undo when `undo` is set.
 function peopleSaid(text, undo) {
+  if (!undo) undone = null;
   var said = document.getElementById("people-said");
   said.textContent = text;
   if (undo) {
@@ -51,7 +56,7 @@ function peopleSaid(text, undo) {
     button.type = "button";
     button.id = "people-undo";
     button.textContent = WORDS.script.undo;
-    button.addEventListener("click", undoRemove);
+    button.addEventListener("click", undoLast);
   }
 }
 
@@ -83,7 +88,7 @@ function personItem(person, f, at) {
   li.dataset.nextReturn = f.nextReturn;
   li.dataset.nextBirthday = f.nextBirthday;
   li.dataset.birthdayKin = f.birthdayKin + 1;
-  li.dataset.return52 = f.return52;
+  li.setAttribute("data-return-52", f.return52);
   var who = li.appendChild(document.createElement("bdi"));
   who.className = "who";
   who.textContent = person.name;
@@ -95,7 +100,7 @@ function personItem(person, f, at) {
   var lines = [
     say(WORDS.script.person_return, isoDate(f.nextReturn), howFar(f.returnIn)),
     say(WORDS.script.person_birthday, isoDate(f.nextBirthday), f.moonDay, f.birthdayKin + 1, howFar(f.birthdayIn)),
-    say(WORDS.script.person_52, isoDate(f.return52)),
+    say(f.return52In < 0 ? WORDS.script.person_52_past : WORDS.script.person_52, isoDate(f.return52)),
   ];
   lines.forEach(function (text) {
     li.appendChild(document.createElement("span")).textContent = text;
@@ -104,12 +109,12 @@ function personItem(person, f, at) {
   change.type = "button";
   change.textContent = WORDS.script.change;
   change.setAttribute("aria-label", say(WORDS.script.change_who, person.name));
-  change.addEventListener("click", function () { startChange(at); });
+  change.addEventListener("click", function () { startChange(person); });
   var remove = li.appendChild(document.createElement("button"));
   remove.type = "button";
   remove.textContent = WORDS.script.remove;
   remove.setAttribute("aria-label", say(WORDS.script.remove_who, person.name));
-  remove.addEventListener("click", function () { removePerson(at); });
+  remove.addEventListener("click", function () { removePerson(person); });
   return li;
 }
 
@@ -121,8 +126,12 @@ function drawPeople() {
     return Math.min(a.f.returnIn, a.f.birthdayIn) - Math.min(b.f.returnIn, b.f.birthdayIn) ||
       a.person.name.localeCompare(b.person.name);
   });
-  document.getElementById("person-submit").textContent = editing >= 0 ? WORDS.script.save :
+  document.getElementById("person-submit").textContent = editing !== null ? WORDS.script.save :
     WORDS.page.person_add;
+  var editingNote = document.getElementById("person-editing");
+  editingNote.hidden = editing === null;
+  editingNote.textContent = editing === null ? "" : say(WORDS.script.editing, editing.split("\n")[0]);
+  document.getElementById("person-cancel").hidden = editing === null;
   var list = document.getElementById("people-list");
   var items = document.createDocumentFragment();
   var today = [];
@@ -142,68 +151,108 @@ function drawPeople() {
   sayStore();
 }
 
-// Keeps the list and draws it.
-function peopleChanged() {
+// Returns the place of the person of key `key` in `list`, or -1.
+function placeOf(list, key) {
+  for (var at = 0; at < list.length; at++) {
+    if (keyOf(list[at]) === key) return at;
+  }
+  return -1;
+}
+
+// Changes the list as `change(list)` does, on the stored list as it is
+// now, keeps it and draws it.
+function changePeople(change) {
+  if (store.state === "ok") {
+    var kept = loadPeople();
+    if (store.state === "ok") people = kept;
+  }
+  change(people);
   savePeople(people);
   drawPeople();
 }
 
 // Adds the form's person, or saves the one it changes; or says why not.
 function submitPerson() {
-  var person = { name: document.getElementById("person-name").value.trim(),
+  var person = { name: cleanName(document.getElementById("person-name").value),
     date: document.getElementById("person-date").value };
   var why = badPerson(person);
-  if (!why && people.some(function (p, at) { return at !== editing && samePerson(p, person); })) {
-    why = WORDS.script.person_twice;
+  var was = editing;
+  if (!why) {
+    changePeople(function (list) {
+      var key = keyOf(person);
+      if (list.some(function (p) { return keyOf(p) === key && key !== was; })) {
+        why = WORDS.script.person_twice;
+        return;
+      }
+      var at = was === null ? -1 : placeOf(list, was);
+      if (at >= 0) {
+        var before = list[at];
+        list[at] = person;
+        undone = function (again) {
+          var now = placeOf(again, key);
+          if (now >= 0) again[now] = before;
+        };
+      } else {
+        list.push(person);
+      }
+    });
   }
   if (why) {
     peopleSaid(why);
     return;
   }
-  if (editing >= 0) {
-    people[editing] = person;
-  } else {
-    people.push(person);
-  }
   endChange();
-  peopleSaid("");
-  peopleChanged();
+  if (was !== null) {
+    var undo = undone;
+    peopleSaid(say(WORDS.script.person_changed, person.name), true);
+    undone = undo;
+  } else {
+    peopleSaid("");
+  }
 }
 
-// Puts person `at` in the form, to be changed.
-function startChange(at) {
-  editing = at;
-  document.getElementById("person-name").value = people[at].name;
-  document.getElementById("person-date").value = people[at].date;
-  document.getElementById("person-submit").textContent = WORDS.script.save;
+// Puts person `person` in the form, to be changed.
+function startChange(person) {
+  editing = keyOf(person);
+  document.getElementById("person-name").value = person.name;
+  document.getElementById("person-date").value = person.date;
+  drawPeople();
   document.getElementById("person-name").focus();
 }
 
 // Empties the form, for a new person.
 function endChange() {
-  editing = -1;
+  editing = null;
   document.getElementById("person-name").value = "";
   document.getElementById("person-date").value = "";
-  document.getElementById("person-submit").textContent = WORDS.page.person_add;
+  drawPeople();
 }
 
-// Removes person `at`, which the reader can undo at once.
-function removePerson(at) {
-  removed = { person: people[at], at: at };
-  people.splice(at, 1);
-  endChange();
-  peopleChanged();
-  peopleSaid(say(WORDS.script.person_removed, removed.person.name), true);
+// Removes person `person`, which the reader can undo at once.
+function removePerson(person) {
+  var key = keyOf(person);
+  var removed = null;
+  changePeople(function (list) {
+    var at = placeOf(list, key);
+    if (at < 0) return;
+    removed = list.splice(at, 1)[0];
+    undone = function (again) {
+      if (placeOf(again, key) < 0) again.splice(Math.min(at, again.length), 0, removed);
+    };
+  });
+  if (editing === key) endChange();
+  var undo = undone;
+  peopleSaid(say(WORDS.script.person_removed, person.name), true);
+  undone = undo;
   document.getElementById("people-undo").focus();
 }
 
-// Puts the last removed person back where they were.
-function undoRemove() {
-  if (!removed) return;
-  people.splice(removed.at, 0, removed.person);
-  removed = null;
+// Undoes the last removal or change.
+function undoLast() {
+  var last = undone;
+  undone = null;
+  if (last) changePeople(last);
   peopleSaid("");
-  peopleChanged();
   document.getElementById("person-name").focus();
 }
 
@@ -220,60 +269,115 @@ function exportPeople() {
   offerFile("people-export", store.state === "broken" ? store.raw : formatted(people), "application/json");
 }
 
-// Makes the people's calendar file as its link is followed.
-function peopleCalendar() {
+// Makes the people's calendar file as its link is followed, made now
+// (its DTSTAMP, in UTC), with a reminder on each day if the reader asks
+// for one; or, when the engine cannot make it, says so and offers no file.
+function peopleCalendar(event) {
   var t = todayParts();
-  engine._kinday_web_people_ics_start(t[0], t[1], t[2]);
-  people.forEach(function (person) {
-    // No control reaches the file, a NUL, which would end the name, least.
-    var text = person.name.replace(/[\u0000-\u001f\u007f-\u009f]/g, "");
-    var size = engine.lengthBytesUTF8(text) + 1;
-    var name = engine._malloc(size);
-    if (!name) return;
-    engine.stringToUTF8(text, name, size);
-    engine._kinday_web_people_ics_add(name, packedOf(person.date));
-    engine._free(name);
-  });
-  offerFile("people-ics", utf8(engine._kinday_web_people_ics()), "text/calendar");
+  var now = new Date();
+  var stampDate = now.getUTCFullYear() * 10000 + (now.getUTCMonth() + 1) * 100 + now.getUTCDate();
+  var stampTime = now.getUTCHours() * 10000 + now.getUTCMinutes() * 100 + now.getUTCSeconds();
+  var link = document.getElementById("people-ics");
+  var file = "";
+  try {
+    if (engine._kinday_web_people_ics_start(t[0], t[1], t[2], stampDate, stampTime,
+        document.getElementById("people-alarm").checked ? 1 : 0)) {
+      people.forEach(function (person) {
+        var size = engine.lengthBytesUTF8(person.name) + 1;
+        var name = engine._malloc(size);
+        if (!name) throw new Error("no memory for a name");
+        engine.stringToUTF8(person.name, name, size);
+        var added = engine._kinday_web_people_ics_add(name, packedOf(person.date));
+        engine._free(name);
+        if (!added) throw new Error("a person the engine refused");
+      });
+      file = utf8(engine._kinday_web_people_ics());
+    }
+  } catch (e) {
+    file = "";
+  }
+  if (!file) {
+    event.preventDefault();
+    if (peopleUrls["people-ics"]) URL.revokeObjectURL(peopleUrls["people-ics"]);
+    delete peopleUrls["people-ics"];
+    link.href = "#";
+    peopleSaid(WORDS.script.ics_failed);
+    return;
+  }
+  offerFile("people-ics", file, "text/calendar");
 }
 
 // Merges the people of the chosen file into the list by name and date,
-// and says how many were added and how many were there; a file that is
-// not the format changes nothing.
+// up to PEOPLE_MOST, and says how many were added, how many were there and
+// how many the list had no room for; a file that is not the format, or
+// that holds a person who cannot be in the list, changes nothing, and the
+// page says which person and why.
 function importPeople(input) {
   var file = input.files && input.files[0];
   if (!file) return;
   file.text().then(function (text) {
-    var found = peopleOf(text);
+    var why = {};
+    var found = peopleOf(text, why);
     if (found === null) {
-      peopleSaid(WORDS.script.import_bad);
+      peopleSaid(why.at ? say(WORDS.script.import_bad_entry, why.at, why.name, why.said) :
+        WORDS.script.import_bad);
       return;
     }
     var added = 0;
-    found.forEach(function (person) {
-      person.name = person.name.trim();
-      if (people.some(function (p) { return samePerson(p, person); })) return;
-      people.push(person);
-      added++;
+    var there = 0;
+    var left = 0;
+    changePeople(function (list) {
+      var known = new Set(list.map(keyOf));
+      found.forEach(function (person) {
+        var key = keyOf(person);
+        if (known.has(key)) {
+          there++;
+        } else if (list.length >= PEOPLE_MOST) {
+          left++;
+        } else {
+          known.add(key);
+          list.push(person);
+          added++;
+        }
+      });
     });
-    peopleChanged();
-    peopleSaid(say(WORDS.script.imported, added, found.length - added));
+    peopleSaid(say(WORDS.script.imported, added, there) +
+      (left ? " " + say(WORDS.script.people_cap, PEOPLE_MOST, left) : ""));
   }, function () {
     peopleSaid(WORDS.script.import_bad);
   }).then(function () { input.value = ""; });
 }
 
-// Reads the kept list and makes the section answer the reader.
+// Reads the kept list and makes the section answer the reader, and
+// follows another page's changes to it.
 function startPeople() {
   people = loadPeople();
   drawPeople();
-  document.getElementById("person-form").addEventListener("submit", function (event) {
+  var form = document.getElementById("person-form");
+  form.addEventListener("submit", function (event) {
     event.preventDefault();
     submitPerson();
+  });
+  document.getElementById("person-cancel").addEventListener("click", function () {
+    endChange();
+    document.getElementById("person-name").focus();
+  });
+  form.addEventListener("keydown", function (event) {
+    if (event.key === "Escape" && editing !== null) {
+      event.preventDefault();
+      endChange();
+    }
   });
   document.getElementById("people-export").addEventListener("click", exportPeople);
   document.getElementById("people-ics").addEventListener("click", peopleCalendar);
   document.getElementById("people-import").addEventListener("change", function (event) {
     importPeople(event.target);
+  });
+  window.addEventListener("storage", function (event) {
+    if (event.key !== PEOPLE_KEY && event.key !== null) return;
+    store.state = "ok";
+    store.raw = null;
+    people = loadPeople();
+    drawPeople();
   });
 }

@@ -1,4 +1,5 @@
-// Sharing the day: the report's text and the page's address for that day,
+// Sharing the day: the report's text and, on a web server, the page's
+// address for that day (a file's address is of use to no one else),
 // through the browser's share sheet where there is one, else copied to
 // the clipboard; the page says which, or that neither is allowed.
 // Uses: WORDS, view.
@@ -24,15 +25,18 @@ function copyShared(text) {
 // Shares the day the page shows.
 function shareDay() {
   if (!view) return;
-  var url = location.href.replace(/#.*$/, "") + view.day.address;
+  var url = /^https?:$/.test(location.protocol) ? location.href.replace(/#.*$/, "") + view.day.address : "";
   var text = document.getElementById("report").textContent;
+  var copied = url ? text + url + "\n" : text;
   shareSaid("");
   if (!navigator.share) {
-    copyShared(text + url + "\n");
+    copyShared(copied);
     return;
   }
-  navigator.share({ title: document.title, text: text, url: url }).catch(function (e) {
+  var shared = { title: document.title, text: text };
+  if (url) shared.url = url;
+  navigator.share(shared).catch(function (e) {
     if (e && e.name === "AbortError") return;  // the reader closed the sheet
-    copyShared(text + url + "\n");
+    copyShared(copied);
   });
 }
