@@ -207,6 +207,48 @@ run(async () => {
     nativeView("7-26-2025").found.map((d) => d.iso), "Semilla and Resonante: the days of kin 124");
   same(await tab.$eval("#find-kin", (e) => e.value), "124", "the seal and tone give the kin's number");
 
+  // In the dark scheme a portal's cell stands out from the paper by at
+  // least 3:1 (its fill, or else its edge), as WCAG asks of what is not
+  // text.
+  await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+  await open("#7-25-1995");
+  const portal = await tab.evaluate(() => {
+    const rgb = (c) => c.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number);
+    const lum = (c) => {
+      const [r, g, b] = rgb(c).map((v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const ratio = (a, b) => { const [x, y] = [lum(a), lum(b)].sort((p, q) => q - p); return (x + 0.05) / (y + 0.05); };
+    const paper = getComputedStyle(document.body).backgroundColor;
+    // (The selected day and kin wear the selection's ring instead.)
+    return [...document.querySelectorAll("#moon td.portal, #grid td.portal")]
+      .filter((td) => !td.matches(".selected, [aria-current]")).map((td) => {
+      const s = getComputedStyle(td);
+      const edge = s.outlineStyle !== "none" ? ratio(s.outlineColor, paper) : 0;
+      return Math.max(ratio(s.backgroundColor, paper), edge);
+    });
+  });
+  check(portal.length > 0 && portal.every((r) => r >= 3), "in the dark, each portal stands out by 3:1 or more",
+    Math.min(...portal).toFixed(2));
+  await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
+
+  // The links to the sections: the first stops of Tab, each moving the
+  // focus to its section and leaving the address as it is; the people's
+  // form is a few keys away.
+  await open("#7-26-2025");
+  const sections = [];
+  for (let i = 0; i < 4; i++) {
+    await tab.keyboard.press("Tab");
+    sections.push(await tab.evaluate(() => [document.activeElement.textContent,
+      document.activeElement.getBoundingClientRect().top >= 0]));
+  }
+  same(sections, [["El d\u00eda", true], ["La luna", true], ["Buscar un kin", true], ["Sus personas", true]],
+    "the first Tabs reach the links to the sections, shown as they are reached");
+  await tab.keyboard.press("Enter");
+  await tab.keyboard.press("Tab");
+  same(await tab.evaluate(() => [document.activeElement.id, location.hash]), ["person-name", "#7-26-2025"],
+    "the people's link leads the next Tab to their form, the date kept");
+
   // Tab out of the date field lands on the next control, though the page
   // is made anew as the field's date is taken.
   await open("#7-26-2025");

@@ -22,6 +22,16 @@ var Module = {
       if (event.key === "Enter") follow(field, false);
     });
     document.getElementById("ics").addEventListener("click", makeCalendar);
+    // The links to the sections move the focus there, and leave the
+    // address, the page's date, as it is.
+    document.querySelectorAll("#sections a").forEach(function (link) {
+      link.addEventListener("click", function (event) {
+        event.preventDefault();
+        var target = document.getElementById(link.dataset.section);
+        target.tabIndex = -1;
+        target.focus();
+      });
+    });
     document.getElementById("share").addEventListener("click", shareDay);
     document.getElementById("print-year").addEventListener("click", printYear);
     document.getElementById("find").addEventListener("submit", function (event) {
