@@ -232,6 +232,17 @@ run(async () => {
     Math.min(...portal).toFixed(2));
   await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
 
+  // A day of the moon is named for a screen reader by its day, its date,
+  // its kin with its name, and its marks in words.
+  for (const [hash, want] of [
+    ["#7-25-1995", "D\u00eda fuera del tiempo, 25 julio 1995: kin 93, Caminante de Cielos Lunar Rojo, portal de activaci\u00f3n"],
+    ["#8-22-1995", "28, 22 agosto 1995: kin 121, Dragon Auto-Existente Rojo, columna central"],
+    ["#7-26-1995", "1, 26 julio 1995: kin 94, Hechicero Electrico Blanco"]]) {
+    await open(hash);
+    same(await tab.evaluate(() => document.querySelector('#moon td[aria-current="date"] a').getAttribute("aria-label")),
+      want, `${hash}: the moon's day is named in words`);
+  }
+
   // The links to the sections: the first stops of Tab, each moving the
   // focus to its section and leaving the address as it is; the people's
   // form is a few keys away.

@@ -6,6 +6,7 @@
 #include "count_calendar.h"
 #include "json.h"
 #include "line_format.h"
+#include "page_report.h"
 #include "page_words.h"
 #include "palette.h"
 #include "report.h"
@@ -77,6 +78,8 @@ void kinday::append_moon_view(std::string& out, const civil_date& d,
     out += date;
     append_json_name(out, "kin");
     out += std::to_string(c.kin);
+    append_json_name(out, "name");
+    append_json_text(out, page_kin_name(c).c_str());
     const char* mark = kin_marker(c);
     append_json_name(out, "mark");
     append_json_text(out, mark[1] == '\0' ? "" : mark);

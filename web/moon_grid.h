@@ -27,7 +27,8 @@ void format_moon_title(int moon, char* out, std::size_t size);
 // tone (page_words.h's meaning), its "days" (28: a
 // further cell is the day out of time), its "selected" cell, and its
 // "cells" (null where a cell has no date), each with its date's forms
-// (json.h), its "kin" 0..259, the report's "mark" (" C", " *" or ""), the
+// (json.h), its "kin" 0..259 and its "name" (page_report.h), the report's
+// "mark" (" C", " *" or ""), the
 // "fill" of its colour, whether it is a "portal" or in the "central"
 // column (1 or 0), and "also", the 29 February that 1 March stands for,
 // or null:

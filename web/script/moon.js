@@ -79,5 +79,10 @@ function buildMoon(moonView) {
     swatch.className = "swatch";
     swatch.style.background = date.fill;
     kinText.appendChild(document.createTextNode(say(WORDS.script.kin, date.kin + 1) + date.mark));
+    // Its name for a screen reader: the day, its date, its kin by name and
+    // its marks in words.
+    link.setAttribute("aria-label", say(WORDS.script.moon_cell, day.textContent,
+        shortDate(date) + (date.also ? " " + WORDS.script.also + shortDate(date.also) : ""), date.kin + 1,
+        date.name) + (date.portal ? WORDS.script.mark_portal : "") + (date.central ? WORDS.script.mark_central : ""));
   });
 }
