@@ -296,29 +296,29 @@ if [[ $packed_sums != "$page_sums" ]]; then
   exit 1
 fi
 (cd "$files" && sha256sum -- * >SHA256SUMS)
-# The new dist/, whole, beside the last one, then in its place: no signal
-# stops the swap halfway. A mount point cannot be renamed: it is filled in
-# place from the whole copy, each file written beside its place and renamed
-# into it, then the last release's other files removed.
+# The new dist/, whole, beside the last one (in build/), then in its
+# place: no signal stops the swap halfway. A mount point cannot be
+# renamed: it is filled in place from the whole copy, each file written
+# beside its place and renamed into it, then the last release's other
+# files removed.
 cd "$source"
 trap '' INT TERM HUP QUIT
-rm -rf dist.new dist.old
-mv "build/dist-tree/$files" dist.new
+staged=build/dist-tree/$files
+rm -rf build/dist.old
 if [[ -d dist ]] && mountpoint -q dist; then
-  for file in dist.new/*; do
+  for file in "$staged"/*; do
     cp -p "$file" "dist/.${file##*/}.new"
     mv -f "dist/.${file##*/}.new" "dist/${file##*/}"
   done
   for file in dist/* dist/.[!.]*; do
-    [[ -e $file && ! -e dist.new/${file##*/} ]] || continue
+    [[ -e $file && ! -e $staged/${file##*/} ]] || continue
     rm -rf "$file"
   done
-  rm -rf dist.new
   echo "dist.sh: dist/ is a mount point: its files were replaced in place, each whole"
 else
-  if [[ -e dist ]]; then mv dist dist.old; fi
-  mv dist.new dist
-  rm -rf dist.old
+  if [[ -e dist ]]; then mv dist build/dist.old; fi
+  mv "$staged" dist
+  rm -rf build/dist.old
 fi
 echo "dist.sh: dist/ holds, each checked:"
 (cd dist && ls -l --time-style=+ -- * | awk '{ printf "  %10d  %s\n", $5, $6 }')
