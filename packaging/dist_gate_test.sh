@@ -32,18 +32,23 @@ stubs=""
 for tool in "${stubbed[@]}"; do
   if [[ -e /usr/bin/$tool ]]; then stubs+="mount --bind $scratch/bin/stub /usr/bin/$tool && "; fi
 done
+# How a namespace with the stubs can be made here, if one can: tried with
+# the stubs' own mounts.
+namespace=()
+if unshare -m sh -c "$stubs true" 2>/dev/null; then
+  namespace=(unshare -m)
+elif unshare -rm sh -c "$stubs true" 2>/dev/null; then
+  namespace=(unshare -rm)
+else
+  echo "no mount namespace here: dist.sh's tools are not stubbed"
+fi
 in_stubs() {
-  if unshare -m true 2>/dev/null; then
-    unshare -m sh -c "$stubs exec \"\$@\"" sh "$@"
-  elif unshare -rm true 2>/dev/null; then
-    unshare -rm sh -c "$stubs exec \"\$@\"" sh "$@"
+  if ((${#namespace[@]})); then
+    "${namespace[@]}" sh -c "$stubs exec \"\$@\"" sh "$@"
   else
     "$@"
   fi
 }
-if ! unshare -m true 2>/dev/null && ! unshare -rm true 2>/dev/null; then
-  echo "no mount namespace here: dist.sh's tools are not stubbed"
-fi
 
 # Makes a clone with the work tree's dist.sh committed in it, then runs
 # the shell command $2 in it: dist.sh must refuse what it leaves.
