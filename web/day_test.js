@@ -12,7 +12,7 @@
 const { execFileSync } = require("child_process");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { launch, pageTab, openPage, afterShown, run, check, same } = require("./browser_support.js");
+const { launch, pageTab, openPage, shownIn, afterShown, run, check, same } = require("./browser_support.js");
 const words = require("./words/es.json");
 
 const [page, native, figures, chromium] = process.argv.slice(2);
@@ -371,7 +371,8 @@ run(async () => {
       const box = (e) => e.getBoundingClientRect();
       const cell = document.querySelector("#grid td.selected");
       const scroll = document.querySelector(".scroll");
-      return box(cell).left >= box(scroll).left && box(cell).right <= box(scroll).right;
+      const seals = cell.parentElement.cells[0];
+      return box(cell).left >= box(seals).right && box(cell).right <= box(scroll).right;
     }, { timeout: 20000 }).then(() => true, () => false);
     const phone = await tab.evaluate(() => {
       const box = (e) => e.getBoundingClientRect();
@@ -393,5 +394,42 @@ run(async () => {
     check(kinSeen, `${hash} at 360 px: the grid shows the day's kin`);
   }
   await tab.screenshot({ path: path.join(buildDir, "page_phone_first_screen.png") });
+
+  // On a narrow phone, in each language, every plasma's name above the
+  // moon and every seal's name in the grid is whole inside its box.
+  for (const language of ["es", "en", "pt"]) {
+    for (const width of [320, 360]) {
+      await tab.setViewport({ width, height: 740 });
+      await open("#12-29-2026");
+      await tab.select("#language", language);
+      const cut = await tab.evaluate(() => [...document.querySelectorAll("#moon thead th, #grid th.seal")]
+        .filter((th) => th.scrollWidth > th.clientWidth).map((th) => th.textContent));
+      same(cut, [], `${language} at ${width} px: no name cut in the moon's head or the seals' column`);
+    }
+  }
+  await tab.select("#language", "es");
+
+  // The page holds still while it loads: what is drawn before the day is
+  // there does not move when it comes (layout shifts summed, as
+  // Lighthouse's CLS; the phone's processor slowed four times, as
+  // Lighthouse's mobile run does).
+  for (const [width, height, slower] of [[1280, 900, 1], [1920, 1080, 1], [360, 740, 4]]) {
+    const still = await pageTab(browser);
+    await still.setViewport({ width, height });
+    const cdp = await still.target().createCDPSession();
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: slower });
+    await still.evaluateOnNewDocument(() => {
+      window.shifted = 0;
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) if (!entry.hadRecentInput) window.shifted += entry.value;
+      }).observe({ type: "layout-shift", buffered: true });
+    });
+    await still.goto(`${pageUrl}#7-26-1995`, { waitUntil: "load" });
+    await shownIn(still);
+    const shifted = await still.evaluate(() => new Promise((done) =>
+      requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => done(window.shifted), 200)))));
+    check(shifted <= 0.1, `at ${width} x ${height} px the page's layout shifts add up to 0.1 at most`, shifted);
+    await still.close();
+  }
   await browser.close();
 });

@@ -49,7 +49,9 @@ function markKin(kin) {
     setTimeout(function () {
       var scroll = document.querySelector(".scroll");
       var cell = cells[kin];
-      scroll.scrollLeft = cell.offsetLeft - (scroll.clientWidth - cell.offsetWidth) / 2;
+      // In the middle of what the seals' column leaves in view.
+      var seals = cell.parentElement.cells[0].offsetWidth;
+      scroll.scrollLeft = cell.offsetLeft - seals - (scroll.clientWidth - seals - cell.offsetWidth) / 2;
     }, 0);
   });
 }
