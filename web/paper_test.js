@@ -72,11 +72,29 @@ run(async () => {
       if (got !== want) wrong.push(`${iso}: ${got} / ${want}`);
     }
     same(wrong.slice(0, 5), [], "each day of the sheet: its moon day, its day and month, its kin and mark");
-    for (const format of ["A4", "Letter"]) {
+    // In each language, on A4 and on Letter (their landscape width inside
+    // the margins, in CSS px): one page, and each name and day inside its
+    // box.
+    for (const [language, format, width] of ["es", "en", "pt"].flatMap((l) => [[l, "A4", 1077], [l, "Letter", 1010]])) {
+      await tab.select("#language", language);
+      await tab.setViewport({ width, height: 700 });
       await tab.click("#print-year");  // printing empties the sheet again
+      await tab.emulateMediaType("print");
+      const spilt = await tab.evaluate(() => [...document.querySelectorAll("#year-sheet th, #year-sheet td")]
+        .filter((cell) => {
+          const box = cell.getBoundingClientRect();
+          const text = document.createRange();
+          text.selectNodeContents(cell);
+          return cell.scrollWidth > cell.clientWidth ||
+            [...text.getClientRects()].some((r) => r.left < box.left || r.right > box.right);
+        }).map((cell) => cell.textContent));
+      same(spilt, [], `the year's sheet in ${language} on ${format}: every name and day inside its box`);
       const pages = pagesOf(await tab.pdf({ format }));
-      same(pages, { count: 1, landscape: true }, `the year's sheet on ${format}: one landscape page`);
+      same(pages, { count: 1, landscape: true }, `the year's sheet in ${language} on ${format}: one landscape page`);
+      await tab.emulateMediaType(null);
     }
+    await tab.select("#language", "es");
+    await tab.setViewport({ width: 1280, height: 900 });
     const after = await tab.evaluate(() => [document.getElementById("year-sheet").childElementCount,
       document.documentElement.classList.contains("printing-year")]);
     same(after, [0, false], "once printed, the sheet is emptied");
@@ -106,6 +124,10 @@ run(async () => {
     ["a share sheet", () => {
       navigator.share = (data) => { window.shared = data; return Promise.resolve(); };
     }],
+    ["a share sheet, closed", () => {
+      navigator.share = () => Promise.reject(new DOMException("closed", "AbortError"));
+      Object.defineProperty(navigator, "clipboard", { value: { writeText: (t) => { window.copied = t; return Promise.resolve(); } } });
+    }],
     ["only a clipboard", () => {
       Object.defineProperty(navigator, "share", { value: undefined });
       Object.defineProperty(navigator, "clipboard", { value: { writeText: (t) => { window.copied = t; return Promise.resolve(); } } });
@@ -131,6 +153,8 @@ run(async () => {
       same(got.shared && [got.shared.text, got.shared.url], [before[1], url],
         `from a ${from}, with a share sheet: the report${url ? " and the day's address" : ", no address"}`);
       same(got.said, "", `from a ${from}, with a share sheet: nothing said`);
+    } else if (what === "a share sheet, closed") {
+      same([got.copied, got.said], [null, ""], `from a ${from}, a share sheet closed: nothing copied, nothing said`);
     } else if (what === "only a clipboard") {
       same(got.copied, before[1] + (url ? url + "\n" : ""),
         `from a ${from}, with only a clipboard: the report${url ? " and the day's address" : ""} copied`);
