@@ -116,7 +116,7 @@ async function theMoon({ tab, open, report, legend, colourWords }) {
     const caption = await tab.$eval("#moon caption", (e) => e.textContent);
     check(caption.startsWith(moonName + " "), `${hash}: the caption`, caption);
     const yearText = await tab.$eval("#year", (e) => e.textContent);
-    same(yearText, `A\u00f1o ${nativeReading(`7-26-${year}`).name} \u00b7 26 julio ${year} \u2013 25 julio ${year + 1}`,
+    same(yearText, `A\u00f1o ${nativeReading(`7-26-${year}`).name} \u00b7 26 jul ${year} \u2013 25 jul ${year + 1}`,
       `${hash}: the year`);
   }
 }
@@ -128,16 +128,16 @@ async function theMoon({ tab, open, report, legend, colourWords }) {
 async function theYearsEdges({ tab, open, report }) {
   const edges = [
     // hash, the moon's cells with a date, the first and last of them, the year's line, the calendar file
-    ["#1-1-100", 9, "0100-01-01", "0100-01-09", "A\u00f1o 26 julio 99 \u2013 25 julio 100", null],
-    ["#7-25-100", 29, "0100-06-27", "0100-07-25", "A\u00f1o 26 julio 99 \u2013 25 julio 100", null],
+    ["#1-1-100", 9, "0100-01-01", "0100-01-09", "A\u00f1o 26 jul 99 \u2013 25 jul 100", null],
+    ["#7-25-100", 29, "0100-06-27", "0100-07-25", "A\u00f1o 26 jul 99 \u2013 25 jul 100", null],
     ["#7-26-100", 28, "0100-07-26", "0100-08-22",
-      `A\u00f1o ${nativeReading("7-26-100").name} \u00b7 26 julio 100 \u2013 25 julio 101`, "kinday-100-101.ics"],
+      `A\u00f1o ${nativeReading("7-26-100").name} \u00b7 26 jul 100 \u2013 25 jul 101`, "kinday-100-101.ics"],
     ["#7-26-9998", 28, "9998-07-26", "9998-08-22",
-      `A\u00f1o ${nativeReading("7-26-9998").name} \u00b7 26 julio 9998 \u2013 25 julio 9999`, "kinday-9998-9999.ics"],
+      `A\u00f1o ${nativeReading("7-26-9998").name} \u00b7 26 jul 9998 \u2013 25 jul 9999`, "kinday-9998-9999.ics"],
     ["#7-26-9999", 28, "9999-07-26", "9999-08-22",
-      `A\u00f1o ${nativeReading("7-26-9999").name} \u00b7 26 julio 9999 \u2013 25 julio 10000`, null],
+      `A\u00f1o ${nativeReading("7-26-9999").name} \u00b7 26 jul 9999 \u2013 25 jul 10000`, null],
     ["#12-31-32767", 19, "32767-12-13", "32767-12-31",
-      `A\u00f1o ${nativeReading("7-26-32767").name} \u00b7 26 julio 32767 \u2013 25 julio 32768`, null],
+      `A\u00f1o ${nativeReading("7-26-32767").name} \u00b7 26 jul 32767 \u2013 25 jul 32768`, null],
   ];
   for (const [hash, dated, first, last, yearLine, file] of edges) {
     await open(hash);
@@ -155,10 +155,13 @@ async function theYearsEdges({ tab, open, report }) {
     same(dates.length, dated, `${hash}: the moon's cells with a date`);
     same([dates[0], dates[dates.length - 1]], [first, last], `${hash}: the first and last of them`);
     same(shown.perRow.slice(0, 4), [7, 7, 7, 7], `${hash}: weeks of 7 cells, dated or not`);
-    // The page's words: the report's first line, but for its "augosto".
-    const spokenDate = (iso) => nativeText(argumentOf(iso)).split("\n")[0].replace("augosto", "agosto");
+    // The page's short form: "13 dic 32767".
+    const shortDate = (iso) => {
+      const [y, m, d] = iso.split("-").map(Number);
+      return `${d} ${["ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"][m - 1]} ${y}`;
+    };
     const moonDays = shown.cells.slice(0, 28).filter(Boolean);  // the day out of time aside
-    same(shown.caption, `${spokenDate(moonDays[0])} \u2013 ${spokenDate(moonDays[moonDays.length - 1])}`,
+    same(shown.caption, `${shortDate(moonDays[0])} \u2013 ${shortDate(moonDays[moonDays.length - 1])}`,
       `${hash}: the caption's days`);
     same(shown.year, yearLine, `${hash}: the year`);
     same(shown.offered ? shown.name : null, file, `${hash}: the calendar file offered`);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "count_calendar.h"
+#include "line_format.h"
 #include "page_words.h"
 #include "web_export.h"
 
@@ -13,8 +14,28 @@ using kinday::civil_date;
 using kinday::NO_DATE;
 
 std::array<char, 24> date_form{};  // "#-32768--32768--32768" at worst
+std::string date_words;            // the last long or short form given
+
+// Returns `day`, `month` (a name) and `year` in `form`.
+std::string date_in(const char* form, int day, const char* month, int year) {
+  std::array<char, 128> line{};
+  kinday::format_line(line.data(), line.size(), form,
+                      {kinday::decimal(day).text.data(), month,
+                       kinday::decimal(year).text.data()});
+  return line.data();
+}
 
 }  // namespace
+
+std::string kinday::long_date_of(int month, int day, int year) {
+  return date_in(page_text.long_date, day,
+                 web_entry(page_text.months, month - 1, ""), year);
+}
+
+std::string kinday::short_date_of(int month, int day, int year) {
+  return date_in(page_text.short_date, day,
+                 web_entry(page_text.month_abbreviations, month - 1, ""), year);
+}
 
 extern "C" {
 
@@ -49,5 +70,21 @@ KINDAY_WEB const char* kinday_web_date_month_name(int date) {
 
 KINDAY_WEB int kinday_web_date_year(int date) {
   return kinday::unpacked_date(date).year;
+}
+
+KINDAY_WEB const char* kinday_web_date_long(int date) {
+  const civil_date d = kinday::unpacked_date(date);
+  date_words = kinday::same_day(d, NO_DATE)
+                   ? ""
+                   : kinday::long_date_of(d.month, d.day, d.year);
+  return date_words.c_str();
+}
+
+KINDAY_WEB const char* kinday_web_date_short(int date) {
+  const civil_date d = kinday::unpacked_date(date);
+  date_words = kinday::same_day(d, NO_DATE)
+                   ? ""
+                   : kinday::short_date_of(d.month, d.day, d.year);
+  return date_words.c_str();
 }
 }

@@ -39,11 +39,14 @@ const hashOf = (iso) => {
   return `#${m}-${d}-${y}`;
 };
 
-// Returns an ISO date as the page writes it, short: "26 julio 2025".
+// Returns an ISO date as the page writes it, long: "26 de julio de 2025".
 const spoken = (iso) => {
   const [y, m, d] = iso.split("-").map(Number);
-  return `${d} ${words.engine.months[m - 1]} ${y}`;
+  return `${d} de ${words.engine.months[m - 1]} de ${y}`;
 };
+
+// The months as the page's short form of a date abbreviates them.
+const monthShort = ["ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"];
 
 run(async () => {
   const browser = await launch(chromium, buildDir);
@@ -155,7 +158,7 @@ run(async () => {
       [y, m, d] = want.wave.days.find((w) => w.kin === want.kin).day.iso.split("-").map(Number);
     }
     {
-      check(got.title === `${d} ${words.engine.months[m - 1]} ${y} \u00b7 Kin ${want.kin + 1} ${want.name} \u00b7 kinday`,
+      check(got.title === `${d} ${monthShort[m - 1]} ${y} \u00b7 Kin ${want.kin + 1} ${want.name} \u00b7 kinday`,
         `${hash}: the page's title names the day`, got.title);
     }
   }
@@ -235,9 +238,9 @@ run(async () => {
   // A day of the moon is named for a screen reader by its day, its date,
   // its kin with its name, and its marks in words.
   for (const [hash, want] of [
-    ["#7-25-1995", "D\u00eda fuera del tiempo, 25 julio 1995: kin 93, Caminante de Cielos Lunar Rojo, portal de activaci\u00f3n"],
-    ["#8-22-1995", "28, 22 agosto 1995: kin 121, Dragon Auto-Existente Rojo, columna central"],
-    ["#7-26-1995", "1, 26 julio 1995: kin 94, Hechicero Electrico Blanco"]]) {
+    ["#7-25-1995", "D\u00eda fuera del tiempo, 25 de julio de 1995: kin 93, Caminante de Cielos Lunar Rojo, portal de activaci\u00f3n"],
+    ["#8-22-1995", "28, 22 de agosto de 1995: kin 121, Dragon Auto-Existente Rojo, columna central"],
+    ["#7-26-1995", "1, 26 de julio de 1995: kin 94, Hechicero Electrico Blanco"]]) {
     await open(hash);
     same(await tab.evaluate(() => document.querySelector('#moon td[aria-current="date"] a').getAttribute("aria-label")),
       want, `${hash}: the moon's day is named in words`);

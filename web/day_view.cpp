@@ -186,14 +186,14 @@ void append_year(std::string& out, const civil_date& d) {
   }
   // 26 July Y to 25 July Y + 1, the day out of time: the year 99 has its
   // days too.
-  const char* month = kinday::page_text.months[kinday::MOON_YEAR_MONTH - 1];
+  const std::string first = kinday::short_date_of(kinday::MOON_YEAR_MONTH,
+                                                  kinday::MOON_YEAR_DAY, year);
+  const std::string last = kinday::short_date_of(
+      kinday::MOON_YEAR_MONTH, kinday::MOON_YEAR_DAY - 1, year + 1);
   std::array<char, 128> span{};
   kinday::format_line(span.data(), span.size(),
                       kinday::page_text.moon_year_span,
-                      {kinday::decimal(kinday::MOON_YEAR_DAY).text.data(),
-                       month, kinday::decimal(year).text.data(),
-                       kinday::decimal(kinday::MOON_YEAR_DAY - 1).text.data(),
-                       month, kinday::decimal(year + 1).text.data()});
+                      {first.c_str(), last.c_str()});
   append_json_name(out, "year");
   out += '{';
   append_number(out, "year", year);

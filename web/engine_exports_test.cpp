@@ -48,7 +48,8 @@ long call_every_export() {
                     kinday_web_tone_name(i), kinday_web_colour_name(i),
                     kinday_web_colour_fill(i), kinday_web_date_address(i),
                     kinday_web_person(i, i, i, i), kinday_web_date_iso(i),
-                    kinday_web_date_month_name(i)});
+                    kinday_web_date_month_name(i), kinday_web_date_long(i),
+                    kinday_web_date_short(i)});
     sum += lengths({kinday_web_day_view("", i, i, i)});
     sum += lengths({kinday_web_day_view("1-1", i, 1, i)});
     sum += lengths({kinday_web_year_sheet(i)});

@@ -53,5 +53,12 @@ void kinday::append_json_date(std::string& out, const civil_date& d) {
   append_json_text(out, web_entry(page_text.months, d.month - 1, ""));
   append_json_name(out, "year");
   out += std::to_string(d.year);
+  append_json_name(out, "monthShort");
+  append_json_text(out,
+                   web_entry(page_text.month_abbreviations, d.month - 1, ""));
+  append_json_name(out, "long");
+  append_json_text(out, long_date_of(d.month, d.day, d.year).c_str());
+  append_json_name(out, "short");
+  append_json_text(out, short_date_of(d.month, d.day, d.year).c_str());
   out += '}';
 }

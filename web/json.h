@@ -9,7 +9,8 @@
 //   append_json_text(out, "Ana \"la\" ");  // "\"Ana \\\"la\\\" \""
 //   append_json_date(out, {7, 26, 1995});
 //     // {"iso":"1995-07-26","address":"#7-26-1995","day":26,
-//     //  "month":"julio","year":1995}
+//     //  "month":"julio","year":1995,"monthShort":"jul",
+//     //  "long":"26 de julio de 1995","short":"26 jul 1995"}
 //   append_json_date(out, NO_DATE);      // null
 #pragma once
 

@@ -77,21 +77,21 @@ const figures = {
   es: { wave: "Onda Encantada del Humano", castle: "Castillo 2 de 5, blanco", plasma: "Plasma Dali",
     moon: "Luna 1 Magnética del Murciélago", heptad: "Semana roja: el conocimiento inicia la visión.",
     harmonic: "Armónica 24 · el rendimiento", destiny: "Destino, kin 94Hechicero Electrico Blanco",
-    year: "Año Hechicero Electrico Blanco · 26 julio 1995 – 25 julio 1996",
+    year: "Año Hechicero Electrico Blanco · 26 jul 1995 – 25 jul 1996",
     meaning: ["Sello Hechicero", "Acción: Encantar · Poder: Atemporalidad · Esencia: Receptividad",
       "Tono 3, Electrico", "Acción: Vincular · Poder: Activar · Esencia: Servicio",
       "La pregunta del tono, y de la Luna Eléctrica: ¿Cómo puedo servir mejor?"] },
   en: { wave: "Wavespell of the Human", castle: "Castle 2 of 5, white", plasma: "Plasma Dali",
     moon: "Moon 1 · Magnetic Moon of the Bat", heptad: "Red week: knowledge initiates view.",
     harmonic: "Harmonic 24 · Output", destiny: "Destiny, kin 94White Electric Wizard",
-    year: "Year of the White Electric Wizard · 26 July 1995 – 25 July 1996",
+    year: "Year of the White Electric Wizard · 26 Jul 1995 – 25 Jul 1996",
     meaning: ["Seal Wizard", "Action: Enchant · Power: Timelessness · Essence: Receptivity",
       "Tone 3, Electric", "Action: Bond · Power: Activate · Essence: Service",
       "The tone's question, and the Electric Moon's: How can I best serve?"] },
   pt: { wave: "Onda Encantada do Humano", castle: "Castelo 2 de 5, branco", plasma: "Plasma Dali",
     moon: "Lua 1 Magnética do Morcego", heptad: "Semana vermelha: o conhecimento inicia a visão.",
     harmonic: "Harmônica 24 · a Saída", destiny: "Destino, kin 94Mago Elétrico Branco",
-    year: "Ano Mago Elétrico Branco · 26 de julho de 1995 – 25 de julho de 1996",
+    year: "Ano Mago Elétrico Branco · 26 jul 1995 – 25 jul 1996",
     meaning: ["Selo Mago", "Ação: Encantar · Poder: Atemporalidade · Essência: Receptividade",
       "Tom 3, Elétrico", "Ação: Vincular · Poder: Ativar · Essência: Serviço",
       "A pergunta do tom, e da Lua Elétrica: Como posso servir melhor?"] },
@@ -204,9 +204,7 @@ run(async () => {
     }
   }
   for (const language of ["en", "pt"]) {
-    // (A phone's dates shorten the month to its first three letters.)
-    const own = new Set([...textsOfTable(tables[language]).flatMap(wordsOf),
-      ...tables[language].engine.months.map((m) => m.slice(0, 3).toLowerCase())]);
+    const own = new Set(textsOfTable(tables[language]).flatMap(wordsOf));
     const manifest = JSON.parse(fs.readFileSync(path.join(buildDir, "site", `manifest.${language}.webmanifest`), "utf8"));
     same(manifest.lang, language, `the ${language} manifest says its language`);
     const shown = new Set([...shownWords[language], ...wordsOf(manifest.name), ...wordsOf(manifest.description)]);

@@ -49,16 +49,18 @@ constexpr bool complete(const page_words& words) {
       all_there(r.seal_cells);
   return words.language != nullptr && words.wave_name != nullptr &&
          words.moon_title != nullptr && words.moon_year_span != nullptr &&
+         words.long_date != nullptr && words.short_date != nullptr &&
          words.moon_day != nullptr && words.out_of_time != nullptr &&
          words.day_summary != nullptr && words.return_summary != nullptr &&
          words.birthday_summary != nullptr && all_there(words.seal_articles) &&
          all_there(words.castle_colours) && all_there(words.plasma_names) &&
          all_there(words.moon_names) && all_there(words.moon_animals) &&
          all_there(words.moon_animal_articles) && all_there(words.months) &&
-         all_there(m.seal_actions) && all_there(m.seal_powers) &&
-         all_there(m.seal_essences) && all_there(m.tone_actions) &&
-         all_there(m.tone_powers) && all_there(m.tone_essences) &&
-         all_there(m.tone_questions) && (report_there || r.date == nullptr);
+         all_there(words.month_abbreviations) && all_there(m.seal_actions) &&
+         all_there(m.seal_powers) && all_there(m.seal_essences) &&
+         all_there(m.tone_actions) && all_there(m.tone_powers) &&
+         all_there(m.tone_essences) && all_there(m.tone_questions) &&
+         (report_there || r.date == nullptr);
 }
 static_assert(complete(kinday::built_in_words),
               "web/words: the engine's table lacks a word");
@@ -89,10 +91,12 @@ const char** entry_of(const char* name, int index) {
   page_words& w = kinday::page_text;
   meaning_words& m = w.meaning;
   report_words& r = w.report;
-  const std::array<word_slot, 44> slots{{
+  const std::array<word_slot, 47> slots{{
       phrase("wave_name", w.wave_name),
       phrase("moon_title", w.moon_title),
       phrase("moon_year_span", w.moon_year_span),
+      phrase("long_date", w.long_date),
+      phrase("short_date", w.short_date),
       phrase("moon_day", w.moon_day),
       phrase("out_of_time", w.out_of_time),
       phrase("day_summary", w.day_summary),
@@ -105,6 +109,7 @@ const char** entry_of(const char* name, int index) {
       list("moon_animals", w.moon_animals),
       list("moon_animal_articles", w.moon_animal_articles),
       list("months", w.months),
+      list("month_abbreviations", w.month_abbreviations),
       list("meaning.seal_actions", m.seal_actions),
       list("meaning.seal_powers", m.seal_powers),
       list("meaning.seal_essences", m.seal_essences),

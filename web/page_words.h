@@ -103,8 +103,14 @@ struct page_words {
   // The title of a moon: its number 1..13, its name and its animal with
   // the article that the animal takes: "Luna %d %s %s %s".
   const char* moon_title;
-  // The days of a thirteen-moon year: "26 julio 2025 – 25 julio 2026".
+  // The days of a thirteen-moon year, its first and its last day in the
+  // short form: "26 jul 2025 – 25 jul 2026".
   const char* moon_year_span;
+  // The page's two forms of a date: long, for what is read as a sentence
+  // ("26 de julio de 2025": the day, the month's name, the year), and
+  // short, where room is scarce ("26 jul 2025": the month's abbreviation).
+  const char* long_date;
+  const char* short_date;
   // What a day of the calendar file says of its place in the moons: its
   // day 1..28 and its moon's name, or the day out of time.
   const char* moon_day;
@@ -135,6 +141,7 @@ struct page_words {
   // The months, by month 1..12 minus 1 (the report writes its own,
   // "augosto", from vocabulary.h).
   std::array<const char*, 12> months;
+  std::array<const char*, 12> month_abbreviations;
 
   meaning_words meaning;
   report_words report;  // all null for the engine's own language

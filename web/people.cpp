@@ -34,11 +34,6 @@ civil_date date_of(int packed, int last_year) {
   return kinday::is_real_date(d) && d.year <= last_year ? d : kinday::NO_DATE;
 }
 
-// Returns `d` as ISO 8601 writes it, "1995-07-26" (date_forms.h).
-std::string iso(const civil_date& d) {
-  return kinday_web_date_iso(kinday::packed_date(d));
-}
-
 // Returns the reading of real date `d`.
 kinday::kin_reading reading_of(const civil_date& d) {
   kinday::kin_reading r{};
@@ -103,13 +98,17 @@ KINDAY_WEB const char* kinday_web_person(int birth, int month, int day,
       kinday::same_day(today, kinday::NO_DATE)) {
     return "";
   }
+  person.clear();
+  if (kinday::days_from(today, born) > 0) {
+    person = R"({"future":1})";
+    return person.c_str();
+  }
   const kinday::named_day named = kinday::named_day_of(born);
   const kinday::kin_reading& r = named.reading;
   const civil_date next_return = kinday::day_of_kin_from(today, r.kin, 0);
   const civil_date birthday = kinday::next_birthday(born, today);
   const civil_date return52 =
       kinday::birthday_in(born, born.year + kinday::KIN_YEARS);
-  person.clear();
   person += '{';
   append_number(person, "kin", r.kin);
   append_field(person, "name", named.name);
@@ -121,13 +120,16 @@ KINDAY_WEB const char* kinday_web_person(int birth, int month, int day,
   address += '-';
   address += std::to_string(born.year);
   append_field(person, "address", address);
-  append_field(person, "nextReturn", iso(next_return));
+  kinday::append_json_name(person, "nextReturn");
+  kinday::append_json_date(person, next_return);
   append_number(person, "returnIn", kinday::days_from(today, next_return));
-  append_field(person, "nextBirthday", iso(birthday));
+  kinday::append_json_name(person, "nextBirthday");
+  kinday::append_json_date(person, birthday);
   append_number(person, "birthdayIn", kinday::days_from(today, birthday));
   append_number(person, "birthdayKin", reading_of(birthday).kin);
   append_field(person, "moonDay", named.moon_day);
-  append_field(person, "return52", iso(return52));
+  kinday::append_json_name(person, "return52");
+  kinday::append_json_date(person, return52);
   append_number(person, "return52In", kinday::days_from(today, return52));
   person += "}";
   return person.c_str();

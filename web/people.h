@@ -9,7 +9,8 @@
 //
 //   kinday_web_person(19950726, 12, 19, 2026);
 //     // {"kin":143,"name":"Mano Magnetico Azul",...,
-//     //  "nextReturn":"2027-01-07","returnIn":19,...}
+//     //  "nextReturn":{"iso":"2027-01-07",...},"returnIn":19,...}
+//   kinday_web_person(20270101, 12, 19, 2026);  // {"future":1}
 //   kinday_web_people_ics_start(12, 19, 2026, 20261219, 93000, 0);
 //   kinday_web_people_ics_add("Ana", 19950726);
 //   kinday_web_people_ics();  // "BEGIN:VCALENDAR\r\n..."
@@ -19,10 +20,12 @@ extern "C" {
 
 // Returns the figures of a person born on `birth`, today being month, day,
 // year, as JSON, UTF-8, which lives until the next call; "" for a birth or
-// today outside the dates above. "kin" is the birth kin 0..259, "name" its
+// today outside the dates above, and {"future":1} for a birth after today.
+// Its dates are objects of their forms (json.h), the page's long and short
+// among them. "kin" is the birth kin 0..259, "name" its
 // seal, tone and colour as the report writes them, "colour" 0..3,
 // "address" the birth date's ("#7-26-1995"); "nextReturn", the first day
-// of the birth kin from today on (ISO, a 29 February only when it is
+// of the birth kin from today on (a 29 February only when it is
 // today), "returnIn" the days to it (0 today); "nextBirthday", the first
 // birthday from today on (1 March for a 29 February in a common year),
 // "birthdayIn", "birthdayKin" its kin, and "moonDay" its place in the

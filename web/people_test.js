@@ -101,7 +101,7 @@ run(async () => {
         const want = nativePerson(birth);
         const got = shown.people.find((p) => p.name === `P${i}`);
         same([got.date, got.kin, got.nextReturn, got.nextBirthday, got.birthdayKin, got["return-52"]],
-          [birth, String(want.kin + 1), want.nextReturn, want.nextBirthday, String(want.birthdayKin + 1), want.return52],
+          [birth, String(want.kin + 1), want.nextReturn.iso, want.nextBirthday.iso, String(want.birthdayKin + 1), want.return52.iso],
           `born ${birth}: the birth kin, the next return, the next birthday, its kin, the 52nd`);
         check(got.text.includes(want.name) && got.text.includes(want.moonDay),
           `born ${birth}: the kin's name and the birthday's place in the moons`, got.text);
@@ -242,7 +242,7 @@ run(async () => {
         same((await list(tab)).said, said, `${name.length > 20 ? name.slice(0, 4) + "..." : name} born ${date}`);
       }
       const jose = (await list(tab)).people.find((p) => p.name === "Jos\u00e9");
-      check(jose.text.includes("Cumpli\u00f3 52 a\u00f1os, con su kin de nacimiento: 1 enero 2012"),
+      check(jose.text.includes("Cumpli\u00f3 52 a\u00f1os, con su kin de nacimiento: 1 de enero de 2012"),
         "a past 52nd birthday is said in the past", jose.text);
       same((await list(tab)).people.find((p) => p.name === "Sof\u00eda")["return-52"], "2022-03-03",
         "each person's data-return-52");

@@ -28,16 +28,17 @@ void append_day(std::string& out, int year, int count) {
   kinday::kin_reading r{};
   kinday::compute_reading(r, d.year, d.month, d.day);
   const char* mark = kinday::kin_marker(r);
-  out += R"({"day":)" + std::to_string(d.day) + R"(,"month":)";
+  out += R"({"day":)" + std::to_string(d.day) + R"(,"monthShort":)";
   kinday::append_json_text(
-      out, kinday::page_text.months[static_cast<std::size_t>(d.month - 1)]);
+      out, kinday::page_text
+               .month_abbreviations[static_cast<std::size_t>(d.month - 1)]);
   out += R"(,"kin":)" + std::to_string(r.kin) + R"(,"mark":")" +
          (mark[1] == '\0' ? "" : mark) + R"(","portal":)" +
          std::to_string(r.portal) + R"(,"central":)" +
          std::to_string(r.central_column) + R"(,"also":)";
   if (!kinday::same_day(kinday::leap_day_of(d), kinday::NO_DATE)) {
-    out += R"({"day":29,"month":)";
-    kinday::append_json_text(out, kinday::page_text.months[1]);
+    out += R"({"day":29,"monthShort":)";
+    kinday::append_json_text(out, kinday::page_text.month_abbreviations[1]);
     out += "}}";
   } else {
     out += "null}";

@@ -5,7 +5,7 @@
 //
 //   kinday_web_year_sheet(2025);
 //     // {"year":2025,"moons":[{"title":"Luna 1 Magnética del Murciélago",
-//     //   "days":[{"day":26,"month":"julio","kin":123,"mark":" C",
+//     //   "days":[{"day":26,"monthShort":"jul","kin":123,"mark":" C",
 //     //   "portal":0,"central":1,"also":null},...]},...],"out":{...}}
 #pragma once
 
@@ -15,9 +15,10 @@ extern "C" {
 // Y 99..32767) as JSON, UTF-8, which lives until the next call: "year",
 // Y; "moons", 13 of them, each with its "title" and its 28 "days"; and
 // "out", the day out of time. A day has its Gregorian "day"
-// and "month" name, its "kin" 0..259 and the report's "mark" (" *", " C"
-// or ""), whether it is a "portal" or in the "central" column (1 or 0),
-// and "also", the 29 February that 1 March stands for ({"day", "month"}),
-// or null. A day outside the years 100..32767 is null. "" for another Y.
+// and "monthShort" (its month's abbreviation), its "kin" 0..259 and the
+// report's "mark" (" *", " C" or ""), whether it is a "portal" or in the
+// "central" column (1 or 0), and "also", the 29 February that 1 March stands
+// for ({"day", "monthShort"}), or null. A day outside the years 100..32767 is
+// null. "" for another Y.
 const char* kinday_web_year_sheet(int year);
 }

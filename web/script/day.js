@@ -2,7 +2,7 @@
 // thirteen-moon year, and all that the other views lay out around it, from
 // the engine's view of the day (day_view.h); and the date field, which
 // writes its date into the address.
-// Uses: engine, WORDS, view, say, utf8, shortDate, leadTo.
+// Uses: engine, WORDS, view, say, utf8, leadTo.
 
 // Returns the text after '#' in the address, as the user typed it.
 function address() {
@@ -86,7 +86,7 @@ function show() {
   markKin(view.kin);
   document.getElementById("year").textContent = view.year.name ?
       say(WORDS.script.named_year, view.year.name, view.year.span) : say(WORDS.script.year, view.year.span);
-  document.title = say(WORDS.script.title, shortDate(view.day), view.kin + 1, view.name);
+  document.title = say(WORDS.script.title, view.day.short, view.kin + 1, view.name);
   buildMeaning(view);
   buildFacts(view);
   buildHeptad(view);

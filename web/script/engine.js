@@ -82,24 +82,18 @@ function teachWords() {
   });
 }
 
-// A date as the views give it: {iso, address, day, month, year}, its forms
-// (json.h); the finder's dates come packed (date_forms.h), 0 for none.
+// A date as the views give it: {iso, address, day, month, year,
+// monthShort, long, short}, its forms (json.h), of which the page writes a
+// whole date in two only: long ("26 de julio de 1995") and short ("26 jul
+// 1995"). The finder's dates come packed (date_forms.h), 0 for none, and
+// dateOf gives their forms but monthShort.
 function dateOf(packed) {
   if (!packed) return null;
   return { iso: latin1(engine._kinday_web_date_iso(packed)),
     address: latin1(engine._kinday_web_date_address(packed)),
     day: engine._kinday_web_date_day(packed), month: utf8(engine._kinday_web_date_month_name(packed)),
-    year: engine._kinday_web_date_year(packed) };
-}
-
-// Returns a date in the page's words, short: "26 julio 1995".
-function shortDate(date) {
-  return say(WORDS.script.short_date, date.day, date.month, date.year);
-}
-
-// Returns a date in the page's words: "26 de julio de 1995".
-function longDate(date) {
-  return say(WORDS.script.long_date, date.day, date.month, date.year);
+    year: engine._kinday_web_date_year(packed), long: utf8(engine._kinday_web_date_long(packed)),
+    short: utf8(engine._kinday_web_date_short(packed)) };
 }
 
 // Returns a swatch in the fill of colour `colour` 0..3.

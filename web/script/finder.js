@@ -1,6 +1,6 @@
 // The finder: the next days of a kin, named by its number or by its seal
 // and tone; on each day, those of the day's kin, from the day's view.
-// Uses: engine, WORDS, say, utf8, dateOf, longDate.
+// Uses: engine, WORDS, say, utf8, dateOf.
 
 // Fills the seal and tone lists of the finder, in the count's order and
 // the page's language, keeping what they had chosen.
@@ -53,7 +53,7 @@ function listDays(kin, days) {
     link.href = date.address;
     link.dataset.date = date.iso;
     link.dataset.focus = "found-" + nth;
-    link.textContent = longDate(date);
+    link.textContent = date.long;
   });
   if (days.length < FOUND_DAYS) document.getElementById("find-said").textContent = WORDS.script.found_end;
 }

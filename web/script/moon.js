@@ -1,17 +1,16 @@
 // The day's moon, from the day's view (moon_grid.h): 4 rows of 7 days,
 // and the day out of time after the thirteenth.
-// Uses: WORDS, say, shortDate.
+// Uses: WORDS, say.
 
 // Writes into `span` (of class `kind`) `prefix`, then the day and month
-// of a date of the moon's view: on a phone, the month's first three
-// letters.
+// of a date of the moon's view: on a phone, the month's abbreviation.
 function dayAndMonth(span, kind, prefix, date) {
   span.className = kind;
   span.textContent = prefix + date.day + " ";
   span.appendChild(document.createElement("span")).className = "long";
   span.lastChild.textContent = date.month;
   span.appendChild(document.createElement("span")).className = "short";
-  span.lastChild.textContent = date.month.slice(0, 3);
+  span.lastChild.textContent = date.monthShort;
 }
 
 // Fills #moon. A day that no address can reach (before the year 100,
@@ -24,7 +23,7 @@ function buildMoon(moonView) {
   var caption = moon.createCaption();
   caption.textContent = moonView.title + " ";
   var span = caption.appendChild(document.createElement("span"));
-  span.textContent = shortDate(days[0]) + " \u2013 " + shortDate(days[days.length - 1]);
+  span.textContent = days[0].short + " \u2013 " + days[days.length - 1].short;
   var head = moon.createTHead().insertRow();
   head.appendChild(document.createElement("td"));
   WORDS.engine.plasma_names.forEach(function (name) {
@@ -82,7 +81,7 @@ function buildMoon(moonView) {
     // Its name for a screen reader: the day, its date, its kin by name and
     // its marks in words.
     link.setAttribute("aria-label", say(WORDS.script.moon_cell, day.textContent,
-        shortDate(date) + (date.also ? " " + WORDS.script.also + shortDate(date.also) : ""), date.kin + 1,
+        date.long + (date.also ? " " + WORDS.script.also + date.also.long : ""), date.kin + 1,
         date.name) + (date.portal ? WORDS.script.mark_portal : "") + (date.central ? WORDS.script.mark_central : ""));
   });
 }

@@ -1,6 +1,6 @@
 // The oracle of the day's kin and the wave it is in, and the line of its
 // plasma and castle, from the day's view.
-// Uses: WORDS, say, swatchOf, shortDate.
+// Uses: WORDS, say, swatchOf.
 
 // Fills #oracle: the day's kin in the middle of its guide, antipode,
 // analog and occult, each a link to the day of its kin nearest the date.
@@ -24,15 +24,13 @@ function buildOracle(day) {
     name.appendChild(swatchOf(place.colour));
     name.appendChild(document.createTextNode(place.name));
     if (!place.day) return;
-    // On a phone, the month's first three letters.
+    // On a phone, the date's short form.
     var date = link.appendChild(document.createElement("span"));
     date.className = "date";
-    date.textContent = place.day.day + " ";
     date.appendChild(document.createElement("span")).className = "long";
-    date.lastChild.textContent = place.day.month;
+    date.lastChild.textContent = place.day.long;
     date.appendChild(document.createElement("span")).className = "short";
-    date.lastChild.textContent = place.day.month.slice(0, 3);
-    date.appendChild(document.createTextNode(" " + place.day.year));
+    date.lastChild.textContent = place.day.short;
   });
 }
 
@@ -59,7 +57,7 @@ function buildWave(day) {
     link.href = place.day.address;
     link.dataset.focus = "wave-" + at;
     link.textContent = label;
-    item.appendChild(document.createTextNode(say(WORDS.script.wave_day, shortDate(place.day))));
+    item.appendChild(document.createTextNode(say(WORDS.script.wave_day, place.day.long)));
   });
 }
 

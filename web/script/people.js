@@ -40,12 +40,6 @@ function howFar(days) {
     say(WORDS.script.in_days, days);
 }
 
-// Returns an ISO date in the page's words, short: "17 mayo 2027".
-function isoDate(iso) {
-  var parts = iso.split("-").map(Number);
-  return say(WORDS.script.short_date, parts[2], WORDS.engine.months[parts[1] - 1], parts[0]);
-}
-
 // Says `text` beside the form, and offers an undo when `undo` is set.
 function peopleSaid(text, undo) {
   if (!undo) undone = null;
@@ -85,10 +79,10 @@ function personItem(person, f, at) {
   li.dataset.name = person.name;
   li.dataset.date = person.date;
   li.dataset.kin = f.kin + 1;
-  li.dataset.nextReturn = f.nextReturn;
-  li.dataset.nextBirthday = f.nextBirthday;
+  li.dataset.nextReturn = f.nextReturn.iso;
+  li.dataset.nextBirthday = f.nextBirthday.iso;
   li.dataset.birthdayKin = f.birthdayKin + 1;
-  li.setAttribute("data-return-52", f.return52);
+  li.setAttribute("data-return-52", f.return52.iso);
   var who = li.appendChild(document.createElement("bdi"));
   who.className = "who";
   who.textContent = person.name;
@@ -98,9 +92,9 @@ function personItem(person, f, at) {
   kin.appendChild(swatchOf(f.colour));
   kin.appendChild(document.createTextNode(say(WORDS.script.kin, f.kin + 1) + " " + f.name));
   var lines = [
-    say(WORDS.script.person_return, isoDate(f.nextReturn), howFar(f.returnIn)),
-    say(WORDS.script.person_birthday, isoDate(f.nextBirthday), f.moonDay, f.birthdayKin + 1, howFar(f.birthdayIn)),
-    say(f.return52In < 0 ? WORDS.script.person_52_past : WORDS.script.person_52, isoDate(f.return52)),
+    say(WORDS.script.person_return, f.nextReturn.long, howFar(f.returnIn)),
+    say(WORDS.script.person_birthday, f.nextBirthday.long, f.moonDay, f.birthdayKin + 1, howFar(f.birthdayIn)),
+    say(f.return52In < 0 ? WORDS.script.person_52_past : WORDS.script.person_52, f.return52.long),
   ];
   lines.forEach(function (text) {
     li.appendChild(document.createElement("span")).textContent = text;

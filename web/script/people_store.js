@@ -42,14 +42,6 @@ function keyOf(person) {
   return cleanName(person.name) + "\n" + person.date;
 }
 
-// Returns today in the browser's time zone as a date field writes it.
-function todayIso() {
-  var now = new Date();
-  return String(now.getFullYear()).padStart(4, "0") + "-" + String(now.getMonth() + 1).padStart(2, "0") +
-    "-" + String(now.getDate()).padStart(2, "0");
-}
-
-
 // Returns the packed date (yyyymmdd) of an ISO date "1990-05-17", or 0.
 function packedOf(iso) {
   return /^\d{4}-\d{2}-\d{2}$/.test(iso) ? Number(iso.replace(/-/g, "")) : 0;
@@ -66,11 +58,10 @@ function badPerson(person) {
   if (letters === 0) return WORDS.script.name_empty;
   if (letters > NAME_MOST) return say(WORDS.script.name_long, NAME_MOST);
   var now = new Date();
-  if (!utf8(engine._kinday_web_person(packedOf(person.date), now.getMonth() + 1, now.getDate(),
-      now.getFullYear()))) {
-    return WORDS.script.date_bad;
-  }
-  if (person.date > todayIso()) return WORDS.script.person_future;
+  var figures = utf8(engine._kinday_web_person(packedOf(person.date), now.getMonth() + 1, now.getDate(),
+      now.getFullYear()));
+  if (!figures) return WORDS.script.date_bad;
+  if (JSON.parse(figures).future) return WORDS.script.person_future;
   return null;
 }
 

@@ -1,6 +1,6 @@
 // The day's week of the moon (its heptad) and its kin's harmonic, from the
 // day's view.
-// Uses: WORDS, say, longDate.
+// Uses: WORDS, say.
 
 // Fills #heptad: the week's colour and words, or nothing on the day out
 // of time.
@@ -36,6 +36,6 @@ function buildHarmonic(day) {
     link.href = place.day.address;
     link.dataset.date = place.day.iso;
     link.dataset.focus = "harmonic-" + i;
-    link.title = longDate(place.day);
+    link.title = place.day.long;
   });
 }

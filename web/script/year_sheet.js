@@ -16,8 +16,8 @@ function sheetCell(date, day) {
   td.dataset.kin = date.kin + 1;
   td.appendChild(document.createElement("b")).textContent = day;
   var greg = td.appendChild(document.createElement("span"));
-  greg.textContent = date.day + " " + date.month.slice(0, 3) +
-      (date.also ? " " + WORDS.script.also + date.also.day + " " + date.also.month.slice(0, 3) : "");
+  greg.textContent = date.day + " " + date.monthShort +
+      (date.also ? " " + WORDS.script.also + date.also.day + " " + date.also.monthShort : "");
   td.appendChild(document.createElement("span")).textContent = date.kin + 1 + date.mark;
   return td;
 }
