@@ -1,6 +1,6 @@
 # Fails unless the README's and the README.es's list of every check's
-# packages (the Quick start's "sudo apt-get install" line with man-db in
-# it) is .ci/packages, and the list holds g++-<triple> for each cross
+# packages (the "sudo apt-get install" line with man-db in it, for
+# contributors) is .ci/packages, and the list holds g++-<triple> for each cross
 # target of cmake/targets.cmake.
 #
 #   cmake -P tests/packages_test.cmake
