@@ -116,11 +116,13 @@ async function shownIn(tab) {
 }
 
 // Does the async `action` in tab `tab` and waits until the page has shown
-// the report it leads to: await afterShown(tab, () => tab.goBack()).
+// the report it leads to, a new data-shown-at mark: await afterShown(tab,
+// () => tab.goBack()). (The mark stays: without it the page hides all but
+// its frame, as it does while it loads.)
 async function afterShown(tab, action) {
-  await tab.evaluate(() => { delete document.documentElement.dataset.shownAt; });
+  const before = await tab.evaluate(() => document.documentElement.dataset.shownAt);
   await action();
-  await shownIn(tab);
+  await tab.waitForFunction((mark) => document.documentElement.dataset.shownAt !== mark, {}, before);
 }
 
 // Opens `url` afresh in puppeteer tab `tab`, a new visit rather than a

@@ -163,6 +163,23 @@ run(async () => {
     }
   }
 
+  // The names of the 20 waves, each of its first kin's seal, with the
+  // article the seal takes: a day of each, counted from 1 March 1996, kin
+  // 52, with no 29 February on the way.
+  const waveNames = ["del Dragon", "del Viento", "de la Noche", "de la Semilla", "de la Serpiente",
+    "del Conector de Mundos", "de la Mano", "de la Estrella", "de la Luna", "del Perro", "del Mono", "del Humano",
+    "del Caminante de Cielos", "del Hechicero", "del Aguila", "del Guerrero", "de la Tierra", "del Espejo",
+    "de la Tormenta", "del Sol"];
+  const waveWrong = [];
+  for (let wave = 0; wave < 20; wave++) {
+    const day = new Date(Date.UTC(1996, 2, 1) + ((13 * wave - 51 + 260) % 260) * 86400000);
+    await open(`#${day.getUTCMonth() + 1}-${day.getUTCDate()}-${day.getUTCFullYear()}`);
+    const name = await tab.$eval("#wave-name", (e) => e.textContent);
+    const want = `Onda Encantada ${waveNames[(13 * wave) % 20]}`;
+    if (name !== want) waveWrong.push(`${name} / ${want}`);
+  }
+  same(waveWrong, [], "each wave's name, its seal's article with it");
+
   // The search: a kin number, or a seal and a tone; bad input says why,
   // lists nothing and leaves the page's date alone.
   await open("#7-26-2025");
@@ -307,6 +324,20 @@ run(async () => {
   const scrolled = await tab.evaluate(() => ({ hash: location.hash, left: document.querySelector(".scroll").scrollLeft }));
   check(scrolled.hash === "#7-26-2025" && scrolled.left > 0, "ArrowRight in the grid scrolls it and keeps the day",
     JSON.stringify(scrolled));
+  // In the finder's lists of seals and tones the arrows choose, and the
+  // day stays.
+  for (const id of ["find-seal", "find-tone"]) {
+    await tab.focus("#" + id);
+    for (const key of ["ArrowRight", "ArrowLeft", "ArrowDown"]) await tab.keyboard.press(key);
+    await new Promise((r) => setTimeout(r, 300));
+    same(await tab.evaluate(() => location.hash), "#7-26-2025", `the arrows in #${id} keep the day`);
+  }
+  // Following a link of the wave keeps the focus on the link followed.
+  await tab.setViewport({ width: 1280, height: 900 });
+  await tab.focus('[data-focus="wave-4"]');
+  await afterShown(tab, () => tab.keyboard.press("Enter"));
+  same(await tab.evaluate(() => [document.activeElement.dataset.focus, location.hash]), ["wave-4", "#7-24-2025"],
+    "following the wave's fifth link keeps the focus on it");
   // The seals' column stays in view as the grid scrolls, each row as tall
   // as the others.
   await tab.evaluate(() => { const s = document.querySelector(".scroll"); s.scrollLeft = s.scrollWidth; });
