@@ -40,14 +40,15 @@ run(async () => {
   const browser = await launch(chromium, scratch);
   try {
     // Returns a tab in a profile of its own, which downloads into
-    // `scratch`/`folder`, with `before` run ahead of every page.
-    const profile = async (folder, before) => {
+    // `scratch`/`folder`, with `before` run ahead of every page (given
+    // `args`).
+    const profile = async (folder, before, ...args) => {
       const context = await browser.createBrowserContext({ downloadBehavior: { policy: "allow",
         downloadPath: path.join(scratch, folder) } });
       const tab = await context.newPage();
       await tab.setViewport({ width: 1280, height: 900 });
       tab.on("pageerror", (e) => check(false, "no script error", e.message));
-      if (before) await tab.evaluateOnNewDocument(before);
+      if (before) await tab.evaluateOnNewDocument(before, ...args);
       await openPage(tab, pageUrl);
       tab.folder = path.join(scratch, folder);
       return tab;
@@ -119,6 +120,47 @@ run(async () => {
       check(shown.today.includes("Hoy vuelve el kin de P6") &&
         shown.today.includes(`Hoy es el cumplea\u00f1os de P6: kin ${born.birthdayKin + 1}`),
       "today's return and birthday are said beside the report", shown.today);
+      await tab.browserContext().close();
+    }
+
+    // What the list shows, worked out by hand: today 30 December 2026, at
+    // 23:59:58 in the browser's time zone, and then past midnight. Two
+    // people of one name and two births are two; a removal removes one.
+    {
+      const clock = Date.UTC(2026, 11, 30, 23, 59, 58);
+      const tab = await profile("hand", (at) => {
+        const RealDate = Date;
+        const offset = at - RealDate.now();
+        // eslint-disable-next-line no-global-assign
+        Date = class extends RealDate {
+          constructor(...args) { if (args.length === 0) super(RealDate.now() + offset); else super(...args); }
+          static now() { return RealDate.now() + offset; }
+        };
+      }, clock);
+      await importText(tab, peopleFile([["Ana", "1995-07-26"], ["Ana", "2000-01-01"], ["Luis", "1990-05-17"]]));
+      const lines = (shown) => shown.people.map((p) => [p.name, p.date, p.text.replace(/Cambiar.*$/, "")]);
+      same(lines(await list(tab)), [
+        ["Ana", "2000-01-01", "AnaKin 153 Caminante de Cielos Planetario Rojo" +
+          "Vuelve su kin: 26 de enero de 2027 (dentro de 27 d\u00edas)" +
+          "Cumplea\u00f1os: 1 de enero de 2027 \u00b7 20 R\u00edtmica \u00b7 kin 128 (dentro de 2 d\u00edas)" +
+          "Cumplea\u00f1os 52, con su kin de nacimiento: 1 de enero de 2052"],
+        ["Luis", "1990-05-17", "LuisKin 19 Tormenta R\u00edtmico Azul" +
+          "Vuelve su kin: 1 de junio de 2027 (dentro de 153 d\u00edas)" +
+          "Cumplea\u00f1os: 17 de mayo de 2027 \u00b7 16 Espectral \u00b7 kin 4 (dentro de 138 d\u00edas)" +
+          "Cumplea\u00f1os 52, con su kin de nacimiento: 17 de mayo de 2042"],
+        ["Ana", "1995-07-26", "AnaKin 94 Hechicero Electrico Blanco" +
+          "Vuelve su kin: 15 de agosto de 2027 (dentro de 228 d\u00edas)" +
+          "Cumplea\u00f1os: 26 de julio de 2027 \u00b7 1 Magn\u00e9tica \u00b7 kin 74 (dentro de 208 d\u00edas)" +
+          "Cumplea\u00f1os 52, con su kin de nacimiento: 26 de julio de 2047"]],
+      "each person's kin, return, birthday and 52nd, as the list shows them");
+      // Past midnight the list counts from the new day.
+      await tab.waitForFunction(() => document.querySelector("#people-list li.person").textContent.includes("ma\u00f1ana"),
+        { timeout: 10000 }).catch(() => {});
+      check((await list(tab)).people[0].text.includes("(ma\u00f1ana)"), "past midnight the list counts from the new day",
+        (await list(tab)).people[0].text);
+      await tab.click("#people-list li.person:nth-child(2) button:last-of-type");  // Quitar a Luis
+      same((await list(tab)).people.map((p) => [p.name, p.date]), [["Ana", "2000-01-01"], ["Ana", "1995-07-26"]],
+        "a removal removes that person alone");
       await tab.browserContext().close();
     }
 

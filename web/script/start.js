@@ -1,6 +1,30 @@
 // The page starts once the engine runs: it builds what is drawn once,
 // shows the day, and answers the reader's keys and the address.
-// Uses: engine.
+// Uses: engine, show, drawPeople.
+
+// Returns the browser's today, "M-D-Y".
+function todayText() {
+  var now = new Date();
+  return now.getMonth() + 1 + "-" + now.getDate() + "-" + now.getFullYear();
+}
+
+// A page left open into a new day shows it: at local midnight, and when
+// the page is seen again (timers sleep with the computer), the day and
+// the people's figures are made anew if today has changed.
+var shownToday = null;
+var nextDay = 0;
+function followToday() {
+  if (shownToday !== null && shownToday !== todayText()) {
+    show();
+    drawPeople();
+  }
+  shownToday = todayText();
+  var now = new Date();
+  clearTimeout(nextDay);
+  nextDay = setTimeout(followToday,
+      new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1) - now + 500);
+}
+
 var Module = {
   onRuntimeInitialized: function () {
     engine = Module;
@@ -10,6 +34,8 @@ var Module = {
     buildFind();
     show();
     startPeople();
+    followToday();
+    document.addEventListener("visibilitychange", followToday);
     window.addEventListener("hashchange", show);
     var field = document.getElementById("date");
     field.addEventListener("change", function () {
