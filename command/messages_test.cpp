@@ -221,12 +221,37 @@ std::string unpacked_tree(const std::string& parent) {
   return parent;
 }
 
+// Returns whether `path` and every directory above it belong to root or
+// to this user and no one else may write them (above it, a sticky
+// directory will do): worked out here, from stat alone.
+bool owned_all_the_way_up(std::string path) {
+  for (bool first = true;; first = false) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 ||
+        (info.st_uid != 0 && info.st_uid != geteuid())) {
+      return false;
+    }
+    const bool others_write = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if (others_write && (first || (info.st_mode & S_ISVTX) == 0)) {
+      return false;
+    }
+    if (path == "/") {
+      return true;
+    }
+    path = std::filesystem::path(path).parent_path().string();
+  }
+}
+
 TEST(Catalogue, BesideTheExecutableOnlyWhereNoOneElseWrites) {
   // A tree in the build's own directory, whose owner and modes this test
   // sets: trusted as it is made, and no longer after each change below.
   const testing::scratch_dir build(KINDAY_TEST_SCRATCH);
   ASSERT_FALSE(build.path.empty());
-  if (!is_trusted_tree(KINDAY_TEST_SCRATCH)) {
+  // Whether the build's directory can hold a trusted tree is told apart
+  // from the code under test, which must agree.
+  EXPECT_EQ(is_trusted_tree(KINDAY_TEST_SCRATCH),
+            owned_all_the_way_up(KINDAY_TEST_SCRATCH));
+  if (!owned_all_the_way_up(KINDAY_TEST_SCRATCH)) {
     GTEST_SKIP() << KINDAY_TEST_SCRATCH
                  << " or a directory above it is writable by others";
   }
@@ -249,6 +274,8 @@ TEST(Catalogue, BesideTheExecutableOnlyWhereNoOneElseWrites) {
       {"mv share/locale/es share/real-es && ln -s ../real-es share/locale/es",
        false},
       {"mkdir share/locale/es/LC_MESSAGES/more", false},  // below a catalogue
+      // Nothing but directories and files: a FIFO could hang the reader.
+      {"mkfifo share/locale/es/LC_MESSAGES/pipe", false},
       {"mkdir -p share/locale/es/LC_MESSAGES/a/b/c && touch "
        "share/locale/es/LC_MESSAGES/a/b/c/kinday.mo",
        false},
