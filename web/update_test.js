@@ -4,7 +4,8 @@
 // release B and the reader visits again. Under each host's headers, B must
 // show within two visits, and the reader must never see, nor the worker
 // keep, a mix of A and B. One deploy is seen half done: B's sw.js before
-// its other files; A must stay whole until the rest arrives.
+// its other files; A must stay whole until the rest arrives. And A's own
+// worker, changed in a byte, fails to install again: A keeps what it kept.
 //
 //   node update_test.js build/web chromium
 "use strict";
@@ -145,6 +146,16 @@ run(async () => {
     [serveA, ["A"]], [serveA, ["A"]],
     [() => { served.files = A; served.worker = B["sw.js"]; }, ["A"]],
     [serveB(B), ["A", "B"]], [serveB(B), ["B"]],
+  ]);
+  // A's own worker again, a byte changed (as a host that adds a line
+  // would), while one of A's files is missing: its install fails, and the
+  // running release keeps all it kept.
+  const missing = Object.fromEntries(Object.entries(A).filter(([name]) => name !== "manifest.pt.webmanifest"));
+  await reader("A's worker again, with a file missing", hosts["no caching headers"], B, [
+    [serveA, ["A"]], [serveA, ["A"]],
+    [() => { served.files = missing; served.worker = Buffer.concat([A["sw.js"], Buffer.from("\n// again\n")]); },
+      ["A"]],
+    [serveA, ["A"]],
   ]);
   // A release that changes the manifest alone reaches the reader too.
   {
