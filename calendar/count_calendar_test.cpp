@@ -78,6 +78,21 @@ TEST(RealCalendar, DaysFromOneDateToAnother) {
   }
 }
 
+TEST(RealCalendar, OneMarchStandsForTheLeapDayAlone) {
+  const struct {
+    civil_date day;
+    civil_date leap_day;  // NO_DATE for none
+  } days[] = {
+      {{3, 1, 2024}, {2, 29, 2024}}, {{3, 1, 2000}, {2, 29, 2000}},
+      {{3, 1, 2023}, NO_DATE},       {{3, 1, 1900}, NO_DATE},
+      {{2, 28, 2024}, NO_DATE},      {{2, 29, 2024}, NO_DATE},
+      {{3, 2, 2024}, NO_DATE},
+  };
+  for (const auto& d : days) {
+    EXPECT_EQ(shown(leap_day_of(d.day)), shown(d.leap_day)) << shown(d.day);
+  }
+}
+
 TEST(MoonCalendar, CountsEachDayAsTheReadingDoes) {
   // Over whole years, leap ones among them: each counted day has the moon
   // and day of the moon that compute_reading gives it, the next counted
