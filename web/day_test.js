@@ -163,6 +163,18 @@ run(async () => {
     }
   }
 
+  // The oracle's kin, worked out by hand from the day's seal s and tone:
+  // the guide's seal by the tone (s, s + 12, s + 4, s + 16 or s + 8), the
+  // antipode s + 10, the analog 17 - s (seals 0..19), each at the day's
+  // tone; the occult 261 minus the kin.
+  for (const [hash, want] of [
+    ["#7-26-1995", { guide: 198, antipode: 224, destiny: 94, analog: 185, occult: 167 }],
+    ["#1-1-1995", { guide: 96, antipode: 18, destiny: 148, analog: 31, occult: 113 }]]) {
+    await open(hash);
+    const got = Object.fromEntries((await shown()).oracle.map((o) => [o.role, o.kin]));
+    same(got, want, `${hash}: the oracle's kin`);
+  }
+
   // The names of the 20 waves, each of its first kin's seal, with the
   // article the seal takes: a day of each, counted from 1 March 1996, kin
   // 52, with no 29 February on the way.
