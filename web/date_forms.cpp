@@ -25,6 +25,14 @@ std::string date_in(const char* form, int day, const char* month, int year) {
   return line.data();
 }
 
+// Returns packed `date` in `form` (long_date_of or short_date_of), kept
+// until the next call, or "" for none.
+const char* kept_form(int date, std::string (*form)(int, int, int)) {
+  const civil_date d = kinday::unpacked_date(date);
+  date_words = kinday::same_day(d, NO_DATE) ? "" : form(d.month, d.day, d.year);
+  return date_words.c_str();
+}
+
 }  // namespace
 
 std::string kinday::long_date_of(int month, int day, int year) {
@@ -73,18 +81,10 @@ KINDAY_WEB int kinday_web_date_year(int date) {
 }
 
 KINDAY_WEB const char* kinday_web_date_long(int date) {
-  const civil_date d = kinday::unpacked_date(date);
-  date_words = kinday::same_day(d, NO_DATE)
-                   ? ""
-                   : kinday::long_date_of(d.month, d.day, d.year);
-  return date_words.c_str();
+  return kept_form(date, kinday::long_date_of);
 }
 
 KINDAY_WEB const char* kinday_web_date_short(int date) {
-  const civil_date d = kinday::unpacked_date(date);
-  date_words = kinday::same_day(d, NO_DATE)
-                   ? ""
-                   : kinday::short_date_of(d.month, d.day, d.year);
-  return date_words.c_str();
+  return kept_form(date, kinday::short_date_of);
 }
 }
