@@ -199,7 +199,7 @@ void append_year(std::string& out, const civil_date& d) {
   append_number(out, "year", year);
   append_text(out, "name", name.c_str());
   append_text(out, "span", span.data());
-  append_number(out, "ics", kinday_web_has_ics(year));
+  append_number(out, "ics", kinday::has_ics(year) ? 1 : 0);
   out += '}';
 }
 

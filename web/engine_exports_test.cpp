@@ -57,7 +57,6 @@ long call_every_export() {
                   kinday_web_kin_colour(i), kinday_web_kin_is_portal(i),
                   kinday_web_kin_in_central_column(i), kinday_web_kin_of(i, i),
                   kinday_web_date_day(i), kinday_web_date_year(i),
-                  kinday_web_has_ics(i),
                   kinday_web_people_ics_start(i, i, i, i, i, i),
                   kinday_web_people_ics_add("Ana", i),
                   kinday_web_nth_day_of_kin(i, i, i, i, i)});

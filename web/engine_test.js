@@ -62,7 +62,6 @@ require(path.resolve(enginePath))().then((engine) => {
     ["_kinday_web_colour_name", [-1, 4, ...edges], "", text],
     ["_kinday_web_colour_fill", [-1, 4, ...edges], "", text],
     ["_kinday_web_ics", [-1, 99, 9999, 32767, ...edges], null, text],
-    ["_kinday_web_has_ics", [-1, 99, 9999, 32767, ...edges], 0, Number],
     ["_kinday_web_year_sheet", [-1, 98, 32768, ...edges], "", text],
     ["_kinday_web_date_address", [0, 20230229, 991231, 327680101, 19951301, ...edges], "", text],
     ["_kinday_web_date_iso", [0, 20230229, 991231, 327680101, ...edges], "", text],
@@ -96,7 +95,7 @@ require(path.resolve(enginePath))().then((engine) => {
   const leap = webView("2-29-2024", 5, 17, 2024);
   const yearFile = text(engine._kinday_web_ics(2025));
   same(yearFile.split("BEGIN:VEVENT").length - 1, 365, "the file of 2025");
-  same([100, 2025, 9998].map((y) => engine._kinday_web_has_ics(y)), [1, 1, 1], "the years that have a file");
+  same([100, 2025, 9998].map((y) => engine._kinday_web_ics(y) !== 0), [true, true, true], "the years that have a file");
   same(JSON.parse(text(engine._kinday_web_year_sheet(2023))).moons.length, 13, "the sheet of 2023");
   same(webView("2-29-2024", 5, 17, 2024), leap, "a view after a year's file and sheet");
   same([leap.kin, leap.moon.selected, leap.year.name], [131, 22, "Hechicero Arm\u00f3nico Blanco"],

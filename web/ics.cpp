@@ -119,14 +119,14 @@ void kinday::append_event(std::string& out, const calendar_event& event) {
   out += "END:VEVENT\r\n";
 }
 
-extern "C" {
-
-KINDAY_WEB int kinday_web_has_ics(int year) {
-  return year >= ICS_YEAR_MIN && year <= ICS_YEAR_MAX ? 1 : 0;
+bool kinday::has_ics(int year) {
+  return year >= ICS_YEAR_MIN && year <= ICS_YEAR_MAX;
 }
 
+extern "C" {
+
 KINDAY_WEB const char* kinday_web_ics(int year) {
-  if (kinday_web_has_ics(year) == 0) {
+  if (!kinday::has_ics(year)) {
     return nullptr;
   }
   calendar_file = kinday::calendar_head("kinday " + std::to_string(year) + "-" +

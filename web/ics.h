@@ -55,6 +55,11 @@ struct calendar_event {
 // Appends `event` to `out`.
 void append_event(std::string& out, const calendar_event& event);
 
+// Returns whether thirteen-moon year `year` has a calendar file
+// (100..9998): what the day's view tells the page, which makes the file
+// only when the reader asks for it. has_ics(2025) is true.
+bool has_ics(int year);
+
 }  // namespace kinday
 
 extern "C" {
@@ -63,9 +68,4 @@ extern "C" {
 // the next call, or nullptr for a year outside 100..9998. It reads no
 // selected date, so it has a file before the first report too.
 const char* kinday_web_ics(int year);
-
-// Returns 1 when thirteen-moon year `year` has a calendar file (100..9998),
-// else 0: what the page asks before it offers one, which it makes only
-// when the reader asks for it.
-int kinday_web_has_ics(int year);
 }
