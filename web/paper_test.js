@@ -72,6 +72,12 @@ run(async () => {
       if (got !== want) wrong.push(`${iso}: ${got} / ${want}`);
     }
     same(wrong.slice(0, 5), [], "each day of the sheet: its moon day, its day and month, its kin and mark");
+    // Three days worked out by hand: 26 July 2023 is 28 years of 365 days
+    // after kin 94, so kin 174; 1 March 2024, day 219 of the count (29
+    // February is not counted), and the day out of time, day 365.
+    same([days[0], days[218], sheet.rows[13].days[0]],
+      ["1 26 jul 174", "23 1 mar y 29 feb 132 C", "D\u00eda fuera del tiempo 25 jul 18"],
+      "the sheet's first day, its 1 March and its day out of time");
     // In each language, on A4 and on Letter (their landscape width inside
     // the margins, in CSS px): one page, and each name and day inside its
     // box.
