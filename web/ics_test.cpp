@@ -80,8 +80,8 @@ TEST(CalendarFile, TextValuesEscapeAndDropControls) {
     const char* value;
   };
   for (const text_case& c : {
-           text_case{"Ana; Luis, y\\ yo", "Ana\\; Luis\\, y\\\\ yo"},
-           text_case{"uno\ndos", "uno\\ndos"},
+           text_case{R"(Ana; Luis, y\ yo)", R"(Ana\; Luis\, y\\ yo)"},
+           text_case{"uno\ndos", R"(uno\ndos)"},
            text_case{"Ana\177", "Ana"},              // DEL
            text_case{"Ana\302\205", "Ana"},          // U+0085
            text_case{"\342\200\256Ana", "Ana"},      // U+202E

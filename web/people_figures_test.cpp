@@ -28,9 +28,9 @@ const char* person_on(int birth, int today) {
 std::string stated(const std::string& json) {
   std::string out;
   for (const char* name :
-       {"\"kin\":", "\"nextReturn\":{\"iso\":", "\"returnIn\":",
-        "\"nextBirthday\":{\"iso\":", "\"birthdayIn\":", "\"birthdayKin\":",
-        "\"return52\":{\"iso\":", "\"return52In\":"}) {
+       {R"("kin":)", R"("nextReturn":{"iso":)", R"("returnIn":)",
+        R"("nextBirthday":{"iso":)", R"("birthdayIn":)", R"("birthdayKin":)",
+        R"("return52":{"iso":)", R"("return52In":)"}) {
     const std::size_t at = json.find(name);
     if (at == std::string::npos) {
       return json;
@@ -47,29 +47,29 @@ TEST(PeopleFigures, AreTheAnswersWorkedOutByHand) {
   // kin, the 52nd birthday, days to it.
   const person_case cases[] = {
       {19950726, 20261230,
-       "93 \"2027-08-15\" 228 \"2027-07-26\" 208 73 \"2047-07-26\" 7513 "},
+       R"(93 "2027-08-15" 228 "2027-07-26" 208 73 "2047-07-26" 7513 )"},
       // A 29 February's birthday is 1 March in a common year.
       {20000229, 20261230,
-       "211 \"2027-03-26\" 86 \"2027-03-01\" 61 186 \"2052-02-29\" 9192 "},
+       R"(211 "2027-03-26" 86 "2027-03-01" 61 186 "2052-02-29" 9192 )"},
       // Its own day in a leap year, today.
       {20000229, 20280229,
-       "211 \"2028-08-28\" 181 \"2028-02-29\" 0 31 \"2052-02-29\" 8766 "},
+       R"(211 "2028-08-28" 181 "2028-02-29" 0 31 "2052-02-29" 8766 )"},
       // A 52nd birthday that is past.
       {19600101, 20261230,
-       "112 \"2027-09-03\" 247 \"2027-01-01\" 2 127 \"2012-01-01\" -5477 "},
+       R"(112 "2027-09-03" 247 "2027-01-01" 2 127 "2012-01-01" -5477 )"},
       // Born today: the return and the birthday are today.
       {20261230, 20261230,
-       "125 \"2026-12-30\" 0 \"2026-12-30\" 0 125 \"2078-12-30\" 18993 "},
+       R"(125 "2026-12-30" 0 "2026-12-30" 0 125 "2078-12-30" 18993 )"},
       // Today a 31st.
       {19900517, 20270131,
-       "18 \"2027-06-01\" 121 \"2027-05-17\" 106 3 \"2042-05-17\" 5585 "},
+       R"(18 "2027-06-01" 121 "2027-05-17" 106 3 "2042-05-17" 5585 )"},
       {19851231, 20261231,
-       "241 \"2027-04-25\" 115 \"2026-12-31\" 0 126 \"2037-12-31\" 4018 "},
+       R"(241 "2027-04-25" 115 "2026-12-31" 0 126 "2037-12-31" 4018 )"},
       // The day before a leap day: 1 March's birthday is two days off.
       {19900301, 20280228,
-       "201 \"2028-08-18\" 172 \"2028-03-01\" 2 31 \"2042-03-01\" 5115 "},
+       R"(201 "2028-08-18" 172 "2028-03-01" 2 31 "2042-03-01" 5115 )"},
       {1000101, 20261230,
-       "72 \"2027-07-25\" 207 \"2027-01-01\" 2 127 \"0152-01-01\" -684828 "},
+       R"(72 "2027-07-25" 207 "2027-01-01" 2 127 "0152-01-01" -684828 )"},
   };
   for (const person_case& c : cases) {
     EXPECT_EQ(stated(person_on(c.birth, c.today)), c.figures)
@@ -78,8 +78,8 @@ TEST(PeopleFigures, AreTheAnswersWorkedOutByHand) {
 }
 
 TEST(PeopleFigures, ABirthAfterTodayIsNoPerson) {
-  EXPECT_STREQ(person_on(20261231, 20261230), "{\"future\":1}");
-  EXPECT_STREQ(person_on(20270101, 20261231), "{\"future\":1}");
+  EXPECT_STREQ(person_on(20261231, 20261230), R"({"future":1})");
+  EXPECT_STREQ(person_on(20270101, 20261231), R"({"future":1})");
   EXPECT_EQ(std::string(person_on(20261230, 20261230)).find("future"),
             std::string::npos);
   EXPECT_STREQ(person_on(20260230, 20261230), "");  // no such date
