@@ -247,12 +247,12 @@ TEST(Catalogue, BesideTheExecutableOnlyWhereNoOneElseWrites) {
   // sets: trusted as it is made, and no longer after each change below.
   const testing::scratch_dir build(KINDAY_TEST_SCRATCH);
   ASSERT_FALSE(build.path.empty());
-  // Whether the build's directory can hold a trusted tree is told apart
-  // from the code under test, which must agree.
-  EXPECT_EQ(is_trusted_tree(KINDAY_TEST_SCRATCH),
-            owned_all_the_way_up(KINDAY_TEST_SCRATCH));
-  if (!owned_all_the_way_up(KINDAY_TEST_SCRATCH)) {
-    GTEST_SKIP() << KINDAY_TEST_SCRATCH
+  // Whether the new, empty directory can hold a trusted tree is told
+  // apart from the code under test, which must agree.
+  EXPECT_EQ(is_trusted_tree(build.path.c_str()),
+            owned_all_the_way_up(build.path));
+  if (!owned_all_the_way_up(build.path)) {
+    GTEST_SKIP() << build.path
                  << " or a directory above it is writable by others";
   }
   const testing::scratch_dir with;
