@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "date_forms.h"
 #include "encoding.h"
 #include "line_format.h"
 #include "page_words.h"
@@ -120,10 +121,7 @@ std::string kinday::page_report_of(const civil_date& d) {
   const kin_reading& r = day.reading;
   const char* mark = kin_marker(r);
   std::string report =
-      phrase_of(w.date, {decimal(d.day).text.data(),
-                         word(page_text.months, d.month - 1),
-                         decimal(d.year).text.data()}) +
-      "\n\n" + day.name + "\n" +
+      long_date_of(d.month, d.day, d.year) + "\n\n" + day.name + "\n" +
       phrase_of(w.kin_line, {day.moon_day, decimal(r.kin + 1).text.data(),
                              mark[1] == '\0' ? "" : mark}) +
       "\n\n";

@@ -13,7 +13,7 @@ namespace kinday {
 page_words page_text = built_in_words;
 
 bool has_page_report() {
-  return page_text.report.date != nullptr;
+  return page_text.report.kin_line != nullptr;
 }
 
 }  // namespace kinday
@@ -37,9 +37,9 @@ constexpr bool complete(const page_words& words) {
   const meaning_words& m = words.meaning;
   const report_words& r = words.report;
   const bool report_there =
-      r.date != nullptr && r.kin_line != nullptr && r.line_1 != nullptr &&
-      r.line_2 != nullptr && r.line_3 != nullptr && r.line_4 != nullptr &&
-      r.guide != nullptr && r.own_guide != nullptr && r.portal != nullptr &&
+      r.kin_line != nullptr && r.line_1 != nullptr && r.line_2 != nullptr &&
+      r.line_3 != nullptr && r.line_4 != nullptr && r.guide != nullptr &&
+      r.own_guide != nullptr && r.portal != nullptr &&
       all_there(r.name_order) && all_there(r.seal_names) &&
       all_there(r.seal_genders) && all_there(r.tone_names) &&
       all_there(r.tone_names_feminine) && all_there(r.colour_names) &&
@@ -60,7 +60,7 @@ constexpr bool complete(const page_words& words) {
          all_there(m.seal_powers) && all_there(m.seal_essences) &&
          all_there(m.tone_actions) && all_there(m.tone_powers) &&
          all_there(m.tone_essences) && all_there(m.tone_questions) &&
-         (report_there || r.date == nullptr);
+         (report_there || r.kin_line == nullptr);
 }
 static_assert(complete(kinday::built_in_words),
               "web/words: the engine's table lacks a word");
@@ -91,7 +91,7 @@ const char** entry_of(const char* name, int index) {
   page_words& w = kinday::page_text;
   meaning_words& m = w.meaning;
   report_words& r = w.report;
-  const std::array<word_slot, 47> slots{{
+  const std::array<word_slot, 46> slots{{
       phrase("wave_name", w.wave_name),
       phrase("moon_title", w.moon_title),
       phrase("moon_year_span", w.moon_year_span),
@@ -117,7 +117,6 @@ const char** entry_of(const char* name, int index) {
       list("meaning.tone_powers", m.tone_powers),
       list("meaning.tone_essences", m.tone_essences),
       list("meaning.tone_questions", m.tone_questions),
-      phrase("report.date", r.date),
       phrase("report.kin_line", r.kin_line),
       phrase("report.line_1", r.line_1),
       phrase("report.line_2", r.line_2),

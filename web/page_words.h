@@ -35,7 +35,7 @@ inline constexpr int CASTLE_COUNT = KIN_COUNT / CASTLE_LENGTH;
 // command's lines in the command's order (report.h), each built as the
 // command builds it, from these words:
 //
-//   "26 July 1995"                                  date
+//   "26 July 1995"                                  the long date, below
 //   "White Electric Wizard"                         the kin's name
 //   "Day 1 of the Magnetic Moon, Kin 94"            kin_line
 //   "I Activate in order to Enchant,"               line_1
@@ -45,7 +45,6 @@ inline constexpr int CASTLE_COUNT = KIN_COUNT / CASTLE_LENGTH;
 //   "I am guided by the power of Endlessness."      guide, or own_guide
 //   "I am a Galactic Activation Portal."            portal, or nothing
 struct report_words {
-  const char* date;       // its day, month and year: "%d %s %d"
   const char* kin_line;   // its place in the moons, kin and mark
   const char* line_1;     // the tone's power, as "I" do it, for the
                           // seal's action: "I %s in order to %s,"
