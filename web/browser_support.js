@@ -252,7 +252,14 @@ function run(test) {
   });
 }
 
+// Returns ISO date "YYYY-MM-DD" in the Spanish page's short form, "13 dic
+// 32767": the answer written out here, not read from the page's words.
+function spanishShortDate(iso) {
+  const [y, m, d] = iso.split("-").map(Number);
+  return `${d} ${["ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"][m - 1]} ${y}`;
+}
+
 module.exports = {
-  chromiumFlags, chromiumFolders, launch, pageTab, shownIn, afterShown, openPage, nativeText, argumentTable, wholeReports,
+  spanishShortDate, chromiumFlags, chromiumFolders, launch, pageTab, shownIn, afterShown, openPage, nativeText, argumentTable, wholeReports,
   palette, cssColour, serve, folderAnswer, run, check, same, finish,
 };

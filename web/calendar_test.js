@@ -13,6 +13,7 @@ const path = require("path");
 const { pathToFileURL } = require("url");
 const {
   launch, pageTab, afterShown, shownIn, openPage, nativeText: nativeRun, palette, cssColour, run, check, same,
+  spanishShortDate,
 } = require("./browser_support.js");
 
 const [page, native, chromium, python] = process.argv.slice(2);
@@ -155,13 +156,8 @@ async function theYearsEdges({ tab, open, report }) {
     same(dates.length, dated, `${hash}: the moon's cells with a date`);
     same([dates[0], dates[dates.length - 1]], [first, last], `${hash}: the first and last of them`);
     same(shown.perRow.slice(0, 4), [7, 7, 7, 7], `${hash}: weeks of 7 cells, dated or not`);
-    // The page's short form: "13 dic 32767".
-    const shortDate = (iso) => {
-      const [y, m, d] = iso.split("-").map(Number);
-      return `${d} ${["ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"][m - 1]} ${y}`;
-    };
     const moonDays = shown.cells.slice(0, 28).filter(Boolean);  // the day out of time aside
-    same(shown.caption, `${shortDate(moonDays[0])} \u2013 ${shortDate(moonDays[moonDays.length - 1])}`,
+    same(shown.caption, `${spanishShortDate(moonDays[0])} \u2013 ${spanishShortDate(moonDays[moonDays.length - 1])}`,
       `${hash}: the caption's days`);
     same(shown.year, yearLine, `${hash}: the year`);
     same(shown.offered ? shown.name : null, file, `${hash}: the calendar file offered`);

@@ -12,7 +12,7 @@
 const { execFileSync } = require("child_process");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { launch, pageTab, openPage, shownIn, afterShown, run, check, same } = require("./browser_support.js");
+const { launch, pageTab, openPage, shownIn, afterShown, run, check, same, spanishShortDate } = require("./browser_support.js");
 const words = require("./words/es.json");
 
 const [page, native, figures, chromium] = process.argv.slice(2);
@@ -44,9 +44,6 @@ const spoken = (iso) => {
   const [y, m, d] = iso.split("-").map(Number);
   return `${d} de ${words.engine.months[m - 1]} de ${y}`;
 };
-
-// The months as the page's short form of a date abbreviates them.
-const monthShort = ["ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"];
 
 run(async () => {
   const browser = await launch(chromium, buildDir);
@@ -158,7 +155,7 @@ run(async () => {
       [y, m, d] = want.wave.days.find((w) => w.kin === want.kin).day.iso.split("-").map(Number);
     }
     {
-      check(got.title === `${d} ${monthShort[m - 1]} ${y} \u00b7 Kin ${want.kin + 1} ${want.name} \u00b7 kinday`,
+      check(got.title === `${spanishShortDate(`${y}-${String(m).padStart(2, "0")}-${String(d).padStart(2, "0")}`)} \u00b7 Kin ${want.kin + 1} ${want.name} \u00b7 kinday`,
         `${hash}: the page's title names the day`, got.title);
     }
   }

@@ -124,13 +124,15 @@ run(async () => {
     }
 
     // What the list shows, worked out by hand: today 30 December 2026, at
-    // 23:59:58 in the browser's time zone, and then past midnight. Two
-    // people of one name and two births are two; a removal removes one.
+    // noon in the browser's time zone, and then the next day, the clock
+    // moved on by the test. Two people of one name and two births are two;
+    // a removal removes one.
     {
-      const clock = Date.UTC(2026, 11, 30, 23, 59, 58);
+      const clock = Date.UTC(2026, 11, 30, 12, 0, 0);
       const tab = await profile("hand", (at) => {
         const RealDate = Date;
-        const offset = at - RealDate.now();
+        let offset = at - RealDate.now();
+        window.moveClock = (ms) => { offset += ms; };
         // eslint-disable-next-line no-global-assign
         Date = class extends RealDate {
           constructor(...args) { if (args.length === 0) super(RealDate.now() + offset); else super(...args); }
@@ -153,9 +155,12 @@ run(async () => {
           "Cumplea\u00f1os: 26 de julio de 2027 \u00b7 1 Magn\u00e9tica \u00b7 kin 74 (dentro de 208 d\u00edas)" +
           "Cumplea\u00f1os 52, con su kin de nacimiento: 26 de julio de 2047"]],
       "each person's kin, return, birthday and 52nd, as the list shows them");
-      // Past midnight the list counts from the new day.
-      await tab.waitForFunction(() => document.querySelector("#people-list li.person").textContent.includes("ma\u00f1ana"),
-        { timeout: 10000 }).catch(() => {});
+      // The next day the list counts from it, once the page looks again
+      // (it does each minute, and when it is seen again).
+      await tab.evaluate(() => {
+        window.moveClock(86400000);
+        document.dispatchEvent(new Event("visibilitychange"));
+      });
       check((await list(tab)).people[0].text.includes("(ma\u00f1ana)"), "past midnight the list counts from the new day",
         (await list(tab)).people[0].text);
       await tab.click("#people-list li.person:nth-child(2) button:last-of-type");  // Quitar a Luis

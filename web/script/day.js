@@ -2,7 +2,7 @@
 // thirteen-moon year, and all that the other views lay out around it, from
 // the engine's view of the day (day_view.h); and the date field, which
 // writes its date into the address.
-// Uses: engine, WORDS, view, say, utf8, leadTo.
+// Uses: engine, WORDS, view, say, utf8, todayParts, leadTo.
 
 // Returns the text after '#' in the address, as the user typed it.
 function address() {
@@ -64,7 +64,7 @@ function showReport(report) {
 function show() {
   var focused = document.activeElement && document.activeElement.dataset ?
       document.activeElement.dataset.focus : undefined;
-  var now = new Date();
+  var t = todayParts();
   var text = address();
   var size = engine.lengthBytesUTF8(text) + 1;
   var argument = engine._malloc(size);
@@ -73,8 +73,7 @@ function show() {
     return;
   }
   engine.stringToUTF8(text, argument, size);
-  var json = utf8(engine._kinday_web_day_view(argument, now.getMonth() + 1, now.getDate(),
-      now.getFullYear()));
+  var json = utf8(engine._kinday_web_day_view(argument, t[0], t[1], t[2]));
   engine._free(argument);
   if (!json) {
     showMessage(WORDS.script.no_clock);

@@ -23,6 +23,13 @@ var people = [];    // the reader's people, in order (people.js)
 // written over until the reader clears it).
 var store = { state: "ok", raw: null };
 
+// Returns today in the browser's time zone as [month, day, year]: the
+// today the page gives the engine.
+function todayParts() {
+  var now = new Date();
+  return [now.getMonth() + 1, now.getDate(), now.getFullYear()];
+}
+
 // Returns phrase `phrase` of the page's words with each "%s" and "%d"
 // filled by the next of the other arguments, in order.
 function say(phrase) {

@@ -1,6 +1,6 @@
 // The finder: the next days of a kin, named by its number or by its seal
 // and tone; on each day, those of the day's kin, from the day's view.
-// Uses: engine, WORDS, say, utf8, dateOf.
+// Uses: engine, WORDS, say, utf8, dateOf, todayParts.
 
 // Fills the seal and tone lists of the finder, in the count's order and
 // the page's language, keeping what they had chosen.
@@ -26,11 +26,10 @@ var FOUND_DAYS = 3;
 // Returns the next FOUND_DAYS days of kin 0..259 from today on, in the
 // browser's time zone, today included (fewer at the end of the years).
 function daysOfKin(kin) {
-  var now = new Date();
+  var t = todayParts();
   var days = [];
   for (var nth = 0; nth < FOUND_DAYS; nth++) {
-    var date = dateOf(engine._kinday_web_nth_day_of_kin(kin, nth, now.getMonth() + 1, now.getDate(),
-        now.getFullYear()));
+    var date = dateOf(engine._kinday_web_nth_day_of_kin(kin, nth, t[0], t[1], t[2]));
     if (!date) break;
     days.push(date);
   }

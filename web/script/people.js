@@ -6,17 +6,11 @@
 // stored list again first and changes that, so that two pages of one
 // browser never lose each other's people, and a page follows the other's
 // changes as they are kept.
-// Uses: engine, WORDS, people, store, say, utf8, swatchOf.
+// Uses: engine, WORDS, people, store, say, utf8, swatchOf, todayParts.
 var editing = null;  // the key of the person the form changes, or null
 var undone = null;   // what undoes the last removal or change
 
 var peopleUrls = {};  // each download link's file, made as it is followed
-
-// Returns today in the browser's time zone as [month, day, year].
-function todayParts() {
-  var now = new Date();
-  return [now.getMonth() + 1, now.getDate(), now.getFullYear()];
-}
 
 // Returns the engine's figures of person `person` (people.h), today, in
 // the page's language: each birth date's once a day, so that a list of hundreds draws again at

@@ -11,7 +11,7 @@
 // date of the years 100..9999, not after today, as the date field writes
 // it. One name and date are one person. The list holds at most 5,000.
 // Nothing leaves the device.
-// Uses: engine, WORDS, people, store, say, utf8.
+// Uses: engine, WORDS, people, store, say, utf8, todayParts.
 var PEOPLE_KEY = "kinday.personas";
 var PEOPLE_FORMAT = "kinday-personas";
 var PEOPLE_VERSION = 1;
@@ -57,9 +57,8 @@ function badPerson(person) {
   var letters = nameLength(cleanName(person.name));
   if (letters === 0) return WORDS.script.name_empty;
   if (letters > NAME_MOST) return say(WORDS.script.name_long, NAME_MOST);
-  var now = new Date();
-  var figures = utf8(engine._kinday_web_person(packedOf(person.date), now.getMonth() + 1, now.getDate(),
-      now.getFullYear()));
+  var t = todayParts();
+  var figures = utf8(engine._kinday_web_person(packedOf(person.date), t[0], t[1], t[2]));
   if (!figures) return WORDS.script.date_bad;
   if (JSON.parse(figures).future) return WORDS.script.person_future;
   return null;

@@ -1,28 +1,18 @@
 // The page starts once the engine runs: it builds what is drawn once,
 // shows the day, and answers the reader's keys and the address.
-// Uses: engine, show, drawPeople.
+// Uses: engine, todayParts, show, drawPeople.
 
-// Returns the browser's today, "M-D-Y".
-function todayText() {
-  var now = new Date();
-  return now.getMonth() + 1 + "-" + now.getDate() + "-" + now.getFullYear();
-}
-
-// A page left open into a new day shows it: at local midnight, and when
-// the page is seen again (timers sleep with the computer), the day and
-// the people's figures are made anew if today has changed.
+// A page left open into a new day shows it: once a minute, and when the
+// page is seen again, the day and the people's figures are made anew if
+// today has changed.
 var shownToday = null;
-var nextDay = 0;
 function followToday() {
-  if (shownToday !== null && shownToday !== todayText()) {
+  var today = todayParts().join("-");
+  if (shownToday !== null && shownToday !== today) {
     show();
     drawPeople();
   }
-  shownToday = todayText();
-  var now = new Date();
-  clearTimeout(nextDay);
-  nextDay = setTimeout(followToday,
-      new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1) - now + 500);
+  shownToday = today;
 }
 
 var Module = {
@@ -35,6 +25,7 @@ var Module = {
     show();
     startPeople();
     followToday();
+    setInterval(followToday, 60000);
     document.addEventListener("visibilitychange", followToday);
     window.addEventListener("hashchange", show);
     var field = document.getElementById("date");
